@@ -1,0 +1,59 @@
+#pragma once
+
+#include "io/OpenFile.h"
+#include "io/TextOutputFile.h"
+#include "run/CharacterPool.h"
+#include "text/RowEncoder.h"
+
+#include <QByteArray>
+#include <memory>
+
+namespace parolex {
+
+/// The output file of a run: lines in code page 936 ending in CR LF, gathered in a buffer
+/// of about 1 MiB and handed to the file a piece at a time. The file stays open for the
+/// whole run instead of being opened for every line, which would cost minutes for the
+/// largest runs; whatever was written before a failure is in the file all the same,
+/// because the buffer is written out before every message and on every way out.
+class OutputFileWriter : public OpenFile
+{
+public:
+    explicit OutputFileWriter(std::unique_ptr<TextOutputFile> file);
+    ~OutputFileWriter() override;
+
+    /// Buffers @p text as one line. Returns 0 or the failure number of writing out a full buffer.
+    int writeLine(QStringView text);
+
+    /// Prepares writeRow() for rows of indices into @p alphabet, whose characters must all
+    /// have a code in code page 936.
+    void setRowAlphabet(const CharacterPool &alphabet);
+    /// Buffers one password row (alphabet indices) as one line.
+    int writeRow(const quint8 *row, int width)
+    {
+        if (m_used + m_rows.longestRow(width) + 2 > bufferSize) {
+            if (const int error = flush())
+                return error;
+        }
+        char *out = m_rows.encode(row, width, m_buffer.data() + m_used);
+        *out++ = '\r';
+        *out++ = '\n';
+        m_used = out - m_buffer.data();
+        return 0;
+    }
+
+    /// Hands the buffered lines to the file.
+    int flush();
+    /// Flushes and closes the file; the first failure is returned.
+    int close() override;
+
+    static constexpr qsizetype bufferSize = 1024 * 1024;
+
+private:
+    std::unique_ptr<TextOutputFile> m_file;
+    QByteArray m_buffer;
+    qsizetype m_used = 0;
+    bool m_closed = false;
+    RowEncoder m_rows;
+};
+
+} // namespace parolex

@@ -18,11 +18,13 @@ struct ArgumentBytes
 std::optional<QString> fileNameRefusal(const QString &path)
 {
     if (LocaleText::hasUndecodableBytes(path))
-        return ArgumentBytes::tr("文件名“%1”中有不是 %2 字符的字节，程序无法照原样把这个文件名交给系统，请给文件改名后重试。")
-            .arg(LocaleText::visible(path), LocaleText::encodingName());
+        return ArgumentBytes::
+            tr("文件名“%1”中有不是 %2 字符的字节，程序无法照原样把这个文件名交给系统，请给文件改名后重试。")
+                .arg(LocaleText::visible(path), LocaleText::encodingName());
     if (!LocaleText::reachesTheSystemAsTyped(path))
-        return ArgumentBytes::tr("文件名“%1”中的非 ASCII 字符是按 %2 编码输入的，程序只能按 UTF-8 把文件名交给系统，"
-                                 "那将是另一个文件。请在 UTF-8 的区域设置下运行，或改用只含 ASCII 字符的文件名。")
+        return ArgumentBytes::tr(
+                   "文件名“%1”中的非 ASCII 字符是按 %2 编码输入的，程序只能按 UTF-8 把文件名交给系统，"
+                   "那将是另一个文件。请在 UTF-8 的区域设置下运行，或改用只含 ASCII 字符的文件名。")
             .arg(path, LocaleText::encodingName());
     return std::nullopt;
 }

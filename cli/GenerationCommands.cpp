@@ -130,7 +130,10 @@ public:
     {
         return m_files.createForWriting(path);
     }
-    bool sameFile(const QString &first, const QString &second) override { return m_files.sameFile(first, second); }
+    bool sameFile(const QString &first, const QString &second) override
+    {
+        return m_files.sameFile(first, second);
+    }
 
 private:
     TextFileLayer &m_files;
@@ -188,7 +191,8 @@ ExitStatus runGenerateCommand(ErrorStream &errors, const QStringList &arguments)
         GenerateCommand::tr(
             "随机生成密码，字符、检查和输出文件的格式都与桌面程序的“常规”模式相同。\n"
             "密码写到标准输出，每行一个；给出 --output 时写入文件，标准输出为空，完成的提示写到标准错误。\n"
-            "-y、--every-class、--no-lookalikes、--exclude 和 --entropy 只有终端版才有，长于 26 位的密码和多于 10 个"
+            "-y、--every-class、--no-lookalikes、--exclude 和 --entropy 只有终端版才有，长于 26 "
+            "位的密码和多于 10 个"
             "的自选字符也是。不符合 --every-class "
             "的密码整个丢弃、重新抽取，决不挪动或替换其中的字符，所以每个密码仍是在符合选项的所有密码中"
             "随机抽取的，字符池中每一项的机会都相同。选项留下的字符少于 3 个时，与桌面程序一样拒绝生成。"));
@@ -201,8 +205,9 @@ ExitStatus runGenerateCommand(ErrorStream &errors, const QStringList &arguments)
     command.addOption(QCommandLineOption(u"no-underscore"_s, GenerateCommand::tr("不用下划线 _。")));
     command.addOption(QCommandLineOption(
         {u"y"_s, punctuationOption},
-        GenerateCommand::tr("加入 ASCII 的 31 个标点符号（下划线自成一类，不在其中）：%1。默认的自选字符都在其中，"
-                            "所以不给 --symbols 时不再另加。")
+        GenerateCommand::tr(
+            "加入 ASCII 的 31 个标点符号（下划线自成一类，不在其中）：%1。默认的自选字符都在其中，"
+            "所以不给 --symbols 时不再另加。")
             .arg(CharacterPool::build(punctuationOnly()).toString())));
     command.addOption(QCommandLineOption(
         u"symbols"_s,
@@ -218,8 +223,9 @@ ExitStatus runGenerateCommand(ErrorStream &errors, const QStringList &arguments)
         u"FILE"_s));
     command.addOption(QCommandLineOption(
         u"every-class"_s,
-        GenerateCommand::tr("每个密码至少含有所用的每类字符中的一个：小写字母、大写字母、数字、下划线、"
-                            "标点符号、自选字符；某类字符被 --exclude 或 --no-lookalikes 全部排除时不算在内。")));
+        GenerateCommand::tr(
+            "每个密码至少含有所用的每类字符中的一个：小写字母、大写字母、数字、下划线、"
+            "标点符号、自选字符；某类字符被 --exclude 或 --no-lookalikes 全部排除时不算在内。")));
     QString lookalikes;
     for (const QChar c : PoolRestrictions::lookalikes())
         lookalikes += u' ' + c;
@@ -254,7 +260,8 @@ ExitStatus runGenerateCommand(ErrorStream &errors, const QStringList &arguments)
         options.OwnSymbols = command.value(u"symbols"_s);
         if (const std::optional<QString> refusal = undecodableSymbolsRefusal(options.OwnSymbols))
             return command.refuse(*refusal);
-        if (const std::optional<QString> refusal = symbolsRefusal(options.OwnSymbols, options.limits.maxOwnSymbols))
+        if (const std::optional<QString> refusal =
+                symbolsRefusal(options.OwnSymbols, options.limits.maxOwnSymbols))
             return command.refuse(*refusal);
     }
     options.FilterDuplicates = command.isSet(u"filter-duplicates"_s);

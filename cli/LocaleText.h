@@ -39,7 +39,10 @@ public:
 
     /// The unit that keeps @p byte; the unit's byte, or -1 for any other unit.
     static char16_t keptByte(uchar byte) { return char16_t(keptBase + byte); }
-    static int byteKeptIn(char16_t unit) { return unit >= keptBase && unit <= keptBase + 0xff ? unit - keptBase : -1; }
+    static int byteKeptIn(char16_t unit)
+    {
+        return unit >= keptBase && unit <= keptBase + 0xff ? unit - keptBase : -1;
+    }
 
 private:
     static constexpr char16_t keptBase = 0xdc00;

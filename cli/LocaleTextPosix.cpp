@@ -129,10 +129,11 @@ QString LocaleText::decode(QByteArrayView bytes)
     // conversion.
     if (isAscii(reinterpret_cast<const uchar *>(bytes.data()), bytes.size()))
         return QString::fromLatin1(bytes);
-    const QByteArray units = convertAll(conversions().toText, bytes, 2 * bytes.size(), [](QByteArrayView rest) {
-        const char16_t kept = keptByte(uchar(rest.front()));
-        return Replacement{QByteArray(reinterpret_cast<const char *>(&kept), sizeof kept), 1};
-    });
+    const QByteArray units =
+        convertAll(conversions().toText, bytes, 2 * bytes.size(), [](QByteArrayView rest) {
+            const char16_t kept = keptByte(uchar(rest.front()));
+            return Replacement{QByteArray(reinterpret_cast<const char *>(&kept), sizeof kept), 1};
+        });
     return QString(reinterpret_cast<const QChar *>(units.constData()), units.size() / 2);
 }
 
@@ -145,7 +146,8 @@ QByteArray LocaleText::encode(QStringView text)
         const char16_t unit = unitAt(rest, 0);
         if (const int byte = byteKeptIn(unit); byte >= 0)
             return Replacement{QByteArray(1, char(byte)), 2};
-        const bool pair = QChar::isHighSurrogate(unit) && rest.size() >= 4 && QChar::isLowSurrogate(unitAt(rest, 1));
+        const bool pair =
+            QChar::isHighSurrogate(unit) && rest.size() >= 4 && QChar::isLowSurrogate(unitAt(rest, 1));
         return Replacement{QByteArray(1, '?'), pair ? 4 : 2};
     });
 }

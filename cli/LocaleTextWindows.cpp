@@ -4,8 +4,8 @@
 #include <QStringDecoder>
 #include <QStringEncoder>
 #include <cwchar>
-#include <windows.h>
 #include <shellapi.h>
+#include <windows.h>
 
 namespace parolex {
 

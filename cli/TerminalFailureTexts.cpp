@@ -36,8 +36,9 @@ QString terminalFailureText(Failure failure)
         return runErrorText(failure);
     // The desktop's internal-error text sends the user to its About dialog, which a
     // terminal does not have.
-    return TerminalFailureTexts::tr("程序出现内部错误，错误号为 %1。请检查命令行，以及标准输入、标准输出和标准错误的"
-                                    "重定向，然后重试；如果还不能解决问题，请把错误号和所用的命令行发给 %2，不胜感激！")
+    return TerminalFailureTexts::tr(
+               "程序出现内部错误，错误号为 %1。请检查命令行，以及标准输入、标准输出和标准错误的"
+               "重定向，然后重试；如果还不能解决问题，请把错误号和所用的命令行发给 %2，不胜感激！")
         .arg(failure.number())
         .arg(product::mailAddress());
 }

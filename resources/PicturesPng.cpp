@@ -36,8 +36,7 @@ void Picture::draw(QPainter &painter, const QRectF &target) const
 
 QPixmap Picture::pixmap(QSize size) const
 {
-    return QPixmap::fromImage(
-        m_data->image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    return QPixmap::fromImage(m_data->image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
 }
 
 QIcon programIcon()

@@ -8,8 +8,8 @@ namespace parolex {
 /// one (or a Result that holds one); the build turns a dropped failure into an error.
 ///
 /// The report has texts of its own for Overflow, FileNotFound, DeviceIoError,
-/// PermissionDenied, PathFileAccessError and CodePageMissing; every other number reaches the generic text with
-/// the number in it, so each keeps a meaning of its own here.
+/// PermissionDenied, PathFileAccessError and CodePageMissing; every other number reaches the generic text
+/// with the number in it, so each keeps a meaning of its own here.
 ///
 /// How the operating system's failures map onto these numbers lives in one place per
 /// system (io/SystemFilePosix.cpp, io/SystemFileWindows.cpp):

@@ -3,8 +3,8 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <cerrno>
-#include <cstring>
 #include <csignal>
+#include <cstring>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -167,7 +167,9 @@ bool SystemFile::standardIsFile(Standard stream, const QString &path)
 {
     if (path.isEmpty())
         return false;
-    const int fd = stream == Standard::Input ? STDIN_FILENO : stream == Standard::Output ? STDOUT_FILENO : STDERR_FILENO;
+    const int fd = stream == Standard::Input    ? STDIN_FILENO
+                   : stream == Standard::Output ? STDOUT_FILENO
+                                                : STDERR_FILENO;
     struct stat open;
     struct stat named;
     if (::fstat(fd, &open) != 0 || ::stat(QFile::encodeName(path).constData(), &named) != 0)

@@ -109,8 +109,8 @@ std::optional<FileIdentity> identityOf(const QString &path)
     if (path.isEmpty())
         return std::nullopt;
     const std::wstring native = systemPath(path);
-    HANDLE handle = CreateFileW(native.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                                OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    HANDLE handle = CreateFileW(native.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
     if (handle == INVALID_HANDLE_VALUE)
         return std::nullopt;
     const std::optional<FileIdentity> identity = identityOf(handle);
@@ -137,9 +137,8 @@ Result<qintptr> SystemFile::openHandle(const QString &path, Purpose purpose)
         // Sharing reading only: a writer is refused while the file is read, and anyone but
         // readers while it is written (a sharing violation, failure 70). An existing file
         // is emptied only once the share check has let this handle in.
-        CreateFileW(native.c_str(), reading ? GENERIC_READ : GENERIC_WRITE,
-                    FILE_SHARE_READ, nullptr, reading ? OPEN_EXISTING : CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL,
-                    nullptr);
+        CreateFileW(native.c_str(), reading ? GENERIC_READ : GENERIC_WRITE, FILE_SHARE_READ, nullptr,
+                    reading ? OPEN_EXISTING : CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (opened == INVALID_HANDLE_VALUE) {
         const DWORD error = GetLastError();
         return failureOf(error, reading, error == ERROR_FILE_NOT_FOUND && folderOfPathExists(path));
@@ -227,10 +226,11 @@ std::optional<Result<qsizetype>> readFromConsole(HANDLE handle, char *into, qsiz
         return Result<qsizetype>(qsizetype(0));
     // As the Key derivation converts an argument: no best fit (a character the code page
     // lacks is '?', never a look-alike) and one '?' for a character beyond U+FFFF.
-    const QString typed = withPairsAsQuestionMarks(QStringView(reinterpret_cast<const char16_t *>(units.data()),
-                                                               qsizetype(units.size())));
-    const int bytes = WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, reinterpret_cast<const wchar_t *>(typed.utf16()),
-                                          int(typed.size()), into, int(max), "?", nullptr);
+    const QString typed = withPairsAsQuestionMarks(
+        QStringView(reinterpret_cast<const char16_t *>(units.data()), qsizetype(units.size())));
+    const int bytes =
+        WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, reinterpret_cast<const wchar_t *>(typed.utf16()),
+                            int(typed.size()), into, int(max), "?", nullptr);
     if (bytes <= 0)
         return Result<qsizetype>(failureOf(GetLastError()));
     return Result<qsizetype>(qsizetype(bytes));
@@ -241,7 +241,8 @@ std::optional<Result<qsizetype>> readFromConsole(HANDLE handle, char *into, qsiz
 Result<qsizetype> SystemFile::read(char *into, qsizetype max)
 {
     if (!m_owned) {
-        if (std::optional<Result<qsizetype>> typed = readFromConsole(reinterpret_cast<HANDLE>(m_handle), into, max))
+        if (std::optional<Result<qsizetype>> typed =
+                readFromConsole(reinterpret_cast<HANDLE>(m_handle), into, max))
             return *typed;
     }
     DWORD count = 0;
@@ -274,8 +275,7 @@ bool writeToConsole(HANDLE handle, QByteArrayView bytes, Failure &failure)
         qsizetype piece = std::min<qsizetype>(left, 16384);
         if (piece < left && QChar::isHighSurrogate(units[piece - 1]))
             --piece;
-        if (!WriteConsoleW(handle, units, DWORD(piece), &count, nullptr) ||
-            count == 0) {
+        if (!WriteConsoleW(handle, units, DWORD(piece), &count, nullptr) || count == 0) {
             failure = failureOf(GetLastError());
             return true;
         }
@@ -340,9 +340,9 @@ Failure SystemFile::closeHandle()
 QString SystemFile::systemCauseText(std::int64_t code)
 {
     wchar_t *text = nullptr;
-    const DWORD length =
-        FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
-                       nullptr, DWORD(code), 0, reinterpret_cast<wchar_t *>(&text), 0, nullptr);
+    const DWORD length = FormatMessageW(
+        FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr,
+        DWORD(code), 0, reinterpret_cast<wchar_t *>(&text), 0, nullptr);
     QString reason = length > 0 ? QString::fromWCharArray(text, int(length)).trimmed() : QString();
     LocalFree(text);
     // The system's sentences end in a full stop of their own; the clause this goes into has one.

@@ -36,7 +36,8 @@ QString CharacterPool::toString() const
 bool isAsciiPunctuation(char32_t c)
 {
     const bool printable = c > U' ' && c < 0x7f;
-    const bool alphanumeric = (c >= U'0' && c <= U'9') || (c >= U'A' && c <= U'Z') || (c >= U'a' && c <= U'z');
+    const bool alphanumeric =
+        (c >= U'0' && c <= U'9') || (c >= U'A' && c <= U'Z') || (c >= U'a' && c <= U'z');
     return printable && !alphanumeric && c != U'_';
 }
 

@@ -30,10 +30,12 @@ std::optional<QString> ownText(Failure failure)
     case Failure::PermissionDenied:
         return RunErrorTexts::tr("文件的访问被拒绝，可能是该文件正在使用中。请退出包含该文件的进程并重试。");
     case Failure::PathFileAccessError:
-        return RunErrorTexts::tr("文件的访问被拒绝，可能文件的属性为只读，请将文件的只读属性去掉问题方可解决；"
-                              "或者是文件路径错误，即文件根本不存在。");
+        return RunErrorTexts::tr(
+            "文件的访问被拒绝，可能文件的属性为只读，请将文件的只读属性去掉问题方可解决；"
+            "或者是文件路径错误，即文件根本不存在。");
     case Failure::CodePageMissing:
-        return RunErrorTexts::tr("无法使用简体中文代码页 936（GBK）转换文字，程序不能生成密码，也不能读写文本文件。");
+        return RunErrorTexts::tr(
+            "无法使用简体中文代码页 936（GBK）转换文字，程序不能生成密码，也不能读写文本文件。");
     default:
         return std::nullopt;
     }
@@ -50,8 +52,9 @@ QString runErrorText(Failure failure)
 {
     if (std::optional<QString> text = ownText(failure))
         return *text;
-    return RunErrorTexts::tr("程序出现内部错误。错误号为%1。请稍后重试，如果还不能解决问题，请您将此错误告诉我，"
-                             "不胜感激！我的联系方式请见“关于软件”")
+    return RunErrorTexts::tr(
+               "程序出现内部错误。错误号为%1。请稍后重试，如果还不能解决问题，请您将此错误告诉我，"
+               "不胜感激！我的联系方式请见“关于软件”")
         .arg(displayNumberText(failure.number()));
 }
 

@@ -72,7 +72,8 @@ std::optional<Rejection> ownSymbolsRejection(const GenerationOptions &options)
     return std::nullopt;
 }
 
-std::optional<Rejection> poolRejection(const GenerationOptions &options, const CharacterPool &pool, int length)
+std::optional<Rejection> poolRejection(const GenerationOptions &options, const CharacterPool &pool,
+                                       int length)
 {
     if (pool.size() < minPoolSize)
         return warning(texts::poolTooSmall());

@@ -137,7 +137,8 @@ QString decode(QByteArrayView bytes)
         const qsizetype end = pieceEnd(bytes, at);
         const QByteArrayView piece = bytes.sliced(at, end - at);
         const int length = int(piece.size());
-        const int units = MultiByteToWideChar(codePage, MB_ERR_INVALID_CHARS, piece.data(), length, nullptr, 0);
+        const int units =
+            MultiByteToWideChar(codePage, MB_ERR_INVALID_CHARS, piece.data(), length, nullptr, 0);
         if (units > 0) {
             const qsizetype start = text.size();
             text.resize(start + units);

@@ -35,7 +35,8 @@ const QString systemCause = u"（SYSTEM）"_s;
 
 QString reported(int number, const QString &text, const QString &cause = {})
 {
-    return u"[Morvik Parolex] "_s + text + u"\nparolex-cli: 错误号 "_s + QString::number(number) + cause + u'\n';
+    return u"[Morvik Parolex] "_s + text + u"\nparolex-cli: 错误号 "_s + QString::number(number) + cause +
+           u'\n';
 }
 
 QString reported(int number)
@@ -126,8 +127,7 @@ void TestCliCommands::answersWithStatusAndMessage_data()
         << usageNote(u"选项 --length 的值“129”太大"_s + lengthRange, u" generate"_s);
     QTest::newRow("The header length of a conversion keeps the desktop's 26")
         << QStringList{u"convert"_s, u"-l"_s, u"27"_s, u"%DIR%/keys.txt"_s, u"%DIR%/out.txt"_s} << 2
-        << QByteArray()
-        << usageNote(u"选项 --length 的值“27”太大，密码位数应为 1 至 26。"_s, u" convert"_s);
+        << QByteArray() << usageNote(u"选项 --length 的值“27”太大，密码位数应为 1 至 26。"_s, u" convert"_s);
     QTest::newRow("A length of 0 is too small")
         << QStringList{u"generate"_s, u"-l0"_s} << 2 << QByteArray()
         << usageNote(u"选项 --length 的值“0”太小"_s + lengthRange, u" generate"_s);
@@ -136,7 +136,8 @@ void TestCliCommands::answersWithStatusAndMessage_data()
         << usageNote(u"选项 --length 的值“x”不是整数"_s + lengthRange, u" generate"_s);
     QTest::newRow("95 own symbols are refused with the limit")
         << QStringList{u"generate"_s, u"--symbols"_s, QString(95, u'+')} << 2 << QByteArray()
-        << usageNote(u"选项 --symbols 的值“"_s + QString(95, u'+') + u"”有 95 个字符，自选字符最多为 94 个。"_s,
+        << usageNote(u"选项 --symbols 的值“"_s + QString(95, u'+') +
+                         u"”有 95 个字符，自选字符最多为 94 个。"_s,
                      u" generate"_s);
     QTest::newRow("Exclusions that leave too few characters get the desktop's message")
         << QStringList{u"generate"_s, u"--no-letters"_s, u"--no-upper"_s, u"--exclude"_s, u"0123456789_+-="_s}
@@ -162,12 +163,12 @@ void TestCliCommands::answersWithStatusAndMessage_data()
     const QString smallPoolText =
         u"您选择了两个或者两个以下可以生成密码的字符，这样的密码过于简单或无法生成，请重新设置。\n"_s;
     QTest::newRow("Exclusions that leave too few characters leave the output file as it was")
-        << QStringList{u"generate"_s,   u"--no-letters"_s,     u"--no-upper"_s, u"--exclude"_s,
-                       u"0123456789_+-="_s, u"-o"_s, u"%DIR%/keys.txt"_s}
+        << QStringList{u"generate"_s,       u"--no-letters"_s, u"--no-upper"_s,    u"--exclude"_s,
+                       u"0123456789_+-="_s, u"-o"_s,           u"%DIR%/keys.txt"_s}
         << 2 << QByteArray() << warning + smallPoolText;
     QTest::newRow("A symbol the file cannot hold leaves the output file as it was")
-        << QStringList{u"generate"_s, u"--symbols"_s, u"+😀"_s, u"-o"_s, u"%DIR%/keys.txt"_s} << 2 << QByteArray()
-        << warning + u"自选字符中含有无法写入文本文件的字符，请重新设置。\n"_s;
+        << QStringList{u"generate"_s, u"--symbols"_s, u"+😀"_s, u"-o"_s, u"%DIR%/keys.txt"_s} << 2
+        << QByteArray() << warning + u"自选字符中含有无法写入文本文件的字符，请重新设置。\n"_s;
     QTest::newRow("A Key file that cannot be opened leaves the output file as it was")
         << QStringList{u"convert"_s, u"%DIR%/missing.txt"_s, u"%DIR%/keys.txt"_s} << 3 << QByteArray()
         << reportedBySystem(53);
@@ -182,7 +183,8 @@ void TestCliCommands::answersWithStatusAndMessage_data()
         << QStringList{u"generate"_s, u"--symbols"_s, u"\u202e"_s} << 2 << QByteArray() << unfitSymbols;
     QTest::newRow("A leading byte-order mark is a character of the Key")
         << QStringList{u"derive"_s, u"\ufeffabc"_s, u"abc"_s} << 0
-        << (*DeriveKeyPassword(u"\ufeffabc"_s)).toUtf8() + "\n3002872312\n" << QString();
+        << (*DeriveKeyPassword(u"\ufeffabc"_s)).toUtf8() + "\n3002872312\n"
+        << QString();
     QTest::newRow("A Key with a leading byte-order mark is not the Key without it")
         << QStringList{u"verify"_s, u"\ufeffabc"_s, u"3002872312"_s} << 1
         << u"此Key不是由 Morvik Parolex 2.X版本生成。\n"_s.toLocal8Bit() << QString();
@@ -205,7 +207,8 @@ void TestCliCommands::answersWithStatusAndMessage_data()
         << u"[:)] 使用本功能您必须将输入输出文件填写完全。\n"_s;
     QTest::newRow("An output file in a missing folder is said in plain words, with its number")
         << QStringList{u"generate"_s, u"--output"_s, u"%DIR%/no/out.txt"_s} << 3 << QByteArray()
-        << reported(76, u"找不到文件所在的文件夹（或路径中有一级不是文件夹），请检查路径是否正确。"_s, systemCause);
+        << reported(76, u"找不到文件所在的文件夹（或路径中有一级不是文件夹），请检查路径是否正确。"_s,
+                    systemCause);
     QTest::newRow("--entropy tells the strength and the count of passwords on standard error")
         << QStringList{u"generate"_s,
                        u"--entropy"_s,
@@ -407,8 +410,10 @@ void TestCliCommands::keysFromStandardInput_data()
     // A byte-order mark has no place in code page 936, Windows' standard input.
     if (QSysInfo::kernelType() != u"winnt"_s)
         QTest::newRow("a byte-order mark at the start of standard input belongs to the first Key")
-            << derive << QByteArray("\xef\xbb\xbf" "abc\nabc\n") << passwords({u"\ufeffabc"_s, u"abc"_s}) << 0
-            << QString();
+            << derive
+            << QByteArray("\xef\xbb\xbf"
+                          "abc\nabc\n")
+            << passwords({u"\ufeffabc"_s, u"abc"_s}) << 0 << QString();
     QTest::newRow("verify PASSWORD takes the Key from the first line of standard input")
         << QStringList{u"verify"_s, u"3002872312"_s} << QByteArray("abc\r\nignored\n")
         << u"此Key由 Morvik Parolex 2.X版本生成。\n"_s.toLocal8Bit() << 0 << QString();
@@ -477,9 +482,10 @@ void TestCliCommands::failuresOfTheSystemNameItsReason()
     // The user's report needs the system's own code and words, beside the failure number.
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
-    const CliResult result = runCli({u"convert"_s, dir.filePath(u"missing.txt"_s), dir.filePath(u"out.txt"_s)});
+    const CliResult result =
+        runCli({u"convert"_s, dir.filePath(u"missing.txt"_s), dir.filePath(u"out.txt"_s)});
     const QString reason = QSysInfo::kernelType() == u"winnt"_s ? u"（Windows 错误 2，"_s
-                                                                  : u"（errno 2，No such file or directory）"_s;
+                                                                : u"（errno 2，No such file or directory）"_s;
     QVERIFY2(result.errText().contains(u"错误号 53"_s + reason), qPrintable(result.errText()));
     QCOMPARE(result.exitCode, 3);
 }
@@ -582,9 +588,9 @@ void TestCliCommands::failedWriteToStandardOutputIsReported()
     // /dev/full takes no byte: the disk-full failure, reported like any run failure.
     const CliResult result = runCli({u"generate"_s, u"--count"_s, u"100000"_s}, {}, u"/dev/full"_s);
     QVERIFY(!result.crashed);
-    QCOMPARE(
-        withCauseWords(result.errText()),
-        reported(61, u"磁盘已满（或超出了磁盘配额、文件大小的限制），没能全部写入，请腾出空间后重试。"_s, systemCause));
+    QCOMPARE(withCauseWords(result.errText()),
+             reported(61, u"磁盘已满（或超出了磁盘配额、文件大小的限制），没能全部写入，请腾出空间后重试。"_s,
+                      systemCause));
     QCOMPARE(result.exitCode, 3);
 }
 
@@ -597,10 +603,13 @@ void TestCliCommands::internalErrorSaysWhatToDoOnATerminal()
     shell.setProcessEnvironment(chineseEnvironment());
     shell.start(u"bash"_s, {u"-c"_s, u"\"$0\" generate >&-"_s, cliPath()});
     QVERIFY(shell.waitForFinished(60000));
-    QCOMPARE(withCauseWords(QString::fromUtf8(shell.readAllStandardError())),
-             reported(52, u"程序出现内部错误，错误号为 52。请检查命令行，以及标准输入、标准输出和标准错误的重定向，"
-                          u"然后重试；如果还不能解决问题，请把错误号和所用的命令行发给 tesmo@morvik-parolex.example，"
-                          u"不胜感激！"_s, systemCause));
+    QCOMPARE(
+        withCauseWords(QString::fromUtf8(shell.readAllStandardError())),
+        reported(52,
+                 u"程序出现内部错误，错误号为 52。请检查命令行，以及标准输入、标准输出和标准错误的重定向，"
+                 u"然后重试；如果还不能解决问题，请把错误号和所用的命令行发给 tesmo@morvik-parolex.example，"
+                 u"不胜感激！"_s,
+                 systemCause));
     QCOMPARE(shell.exitCode(), 3);
 }
 

@@ -3,9 +3,9 @@
 #include "text/Cp936.h"
 
 #include <QFile>
-#include <QTemporaryDir>
 #include <QRegularExpression>
 #include <QSysInfo>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace parolex;

@@ -24,7 +24,8 @@ QByteArray gb18030(const QString &text)
 
 QString usageNote(const QString &text, const QString &command)
 {
-    return u"parolex-cli: "_s + text + u"\nparolex-cli: 运行“parolex-cli "_s + command + u" --help”可查看用法。\n"_s;
+    return u"parolex-cli: "_s + text + u"\nparolex-cli: 运行“parolex-cli "_s + command +
+           u" --help”可查看用法。\n"_s;
 }
 
 QString password(const QString &key)
@@ -65,14 +66,14 @@ void TestCliLocale::fileNamesOfBytesThatAreNoCharacterAreRefused_data()
         << Bytes{"generate", "-c1", "-o", "v\xfe.txt"} << u"generate"_s << uR"(v\xFE.txt)"_s;
     QTest::newRow("generate -o v FF .txt, which would have landed on the same file")
         << Bytes{"generate", "-c1", "--output=v\xff.txt"} << u"generate"_s << uR"(v\xFF.txt)"_s;
-    QTest::newRow("convert's Key file") << Bytes{"convert", "k\xfe.txt", "out.txt"} << u"convert"_s
-                                        << uR"(k\xFE.txt)"_s;
+    QTest::newRow("convert's Key file")
+        << Bytes{"convert", "k\xfe.txt", "out.txt"} << u"convert"_s << uR"(k\xFE.txt)"_s;
     QTest::newRow("convert's output file, a UTF-8 sequence cut short")
         << Bytes{"convert", "keys.txt", "\xe4\xb8.txt"} << u"convert"_s << uR"(\xE4\xB8.txt)"_s;
-    QTest::newRow("derive --key-file") << Bytes{"derive", "--key-file", "keys\xfe.txt"} << u"derive"_s
-                                       << uR"(keys\xFE.txt)"_s;
-    QTest::newRow("verify --key-file") << Bytes{"verify", "--key-file", "keys\xfe.txt", "0"} << u"verify"_s
-                                       << uR"(keys\xFE.txt)"_s;
+    QTest::newRow("derive --key-file")
+        << Bytes{"derive", "--key-file", "keys\xfe.txt"} << u"derive"_s << uR"(keys\xFE.txt)"_s;
+    QTest::newRow("verify --key-file")
+        << Bytes{"verify", "--key-file", "keys\xfe.txt", "0"} << u"verify"_s << uR"(keys\xFE.txt)"_s;
 }
 
 void TestCliLocale::fileNamesOfBytesThatAreNoCharacterAreRefused()
@@ -90,10 +91,12 @@ void TestCliLocale::fileNamesOfBytesThatAreNoCharacterAreRefused()
     keys.close();
     const CliResult result = runCliWithBytes(arguments, dir.path());
     QVERIFY(!result.crashed);
-    QCOMPARE(result.errText(),
-             usageNote(u"文件名“"_s + shown +
-                           u"”中有不是 UTF-8 字符的字节，程序无法照原样把这个文件名交给系统，请给文件改名后重试。"_s,
-                       command));
+    QCOMPARE(
+        result.errText(),
+        usageNote(
+            u"文件名“"_s + shown +
+                u"”中有不是 UTF-8 字符的字节，程序无法照原样把这个文件名交给系统，请给文件改名后重试。"_s,
+            command));
     QCOMPARE(result.out, QByteArray());
     QCOMPARE(result.exitCode, 2);
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{u"keys.txt"_s});
@@ -104,13 +107,13 @@ void TestCliLocale::symbolsOfBytesThatAreNoCharacterAreRefused()
 {
     PAROLEX_NEEDS_POSIX_TOOLS();
     // Read as U+FFFD, they gave passwords of one character repeated, of no strength at all.
-    const CliResult result =
-        runCliWithBytes({"generate", "--entropy", "--symbols", "\xff\xfe\xfd", "--no-letters", "--no-upper",
-                         "--no-digits", "--no-underscore"},
-                        QDir::tempPath());
+    const CliResult result = runCliWithBytes({"generate", "--entropy", "--symbols", "\xff\xfe\xfd",
+                                              "--no-letters", "--no-upper", "--no-digits", "--no-underscore"},
+                                             QDir::tempPath());
     QVERIFY(!result.crashed);
-    QCOMPARE(result.errText(), usageNote(uR"(选项 --symbols 的值“\xFF\xFE\xFD”中有不是 UTF-8 字符的字节，请重新设置。)"_s,
-                                         u"generate"_s));
+    QCOMPARE(result.errText(),
+             usageNote(uR"(选项 --symbols 的值“\xFF\xFE\xFD”中有不是 UTF-8 字符的字节，请重新设置。)"_s,
+                       u"generate"_s));
     QCOMPARE(result.out, QByteArray());
     QCOMPARE(result.exitCode, 2);
 }
@@ -141,17 +144,19 @@ void TestCliLocale::aGb18030LocaleIsReadAndWrittenInGb18030_data()
     const QByteArray keyPassword = password(u"密码"_s).toLatin1() + '\n';
     QTest::newRow("a Key argument in GB18030 is the Key of the same characters in UTF-8")
         << Bytes{"derive", key} << QByteArray() << 0 << keyPassword << QByteArray();
-    QTest::newRow("a Key line on standard input in GB18030 too")
-        << Bytes{"derive"} << key + "\n" << 0 << keyPassword << QByteArray();
+    QTest::newRow("a Key line on standard input in GB18030 too") << Bytes{"derive"} << key + "\n"
+                                                                 << 0 << keyPassword << QByteArray();
     QTest::newRow("standard output is written in GB18030")
         << Bytes{"verify", "abc", "3002872312"} << QByteArray() << 0
         << gb18030(u"此Key由 Morvik Parolex 2.X版本生成。\n"_s) << QByteArray();
-    QTest::newRow("a Chinese file name would reach the system as UTF-8: refused, in GB18030 on standard error")
+    QTest::newRow(
+        "a Chinese file name would reach the system as UTF-8: refused, in GB18030 on standard error")
         << Bytes{"generate", "-o", gb18030(u"密码.txt"_s)} << QByteArray() << 2 << QByteArray()
-        << gb18030(usageNote(u"文件名“密码.txt”中的非 ASCII 字符是按 GB18030 编码输入的，程序只能按 UTF-8 "
-                             u"把文件名交给系统，那将是另一个文件。请在 UTF-8 的区域设置下运行，或改用只含 ASCII "
-                             u"字符的文件名。"_s,
-                             u"generate"_s));
+        << gb18030(
+               usageNote(u"文件名“密码.txt”中的非 ASCII 字符是按 GB18030 编码输入的，程序只能按 UTF-8 "
+                         u"把文件名交给系统，那将是另一个文件。请在 UTF-8 的区域设置下运行，或改用只含 ASCII "
+                         u"字符的文件名。"_s,
+                         u"generate"_s));
 }
 
 void TestCliLocale::aGb18030LocaleIsReadAndWrittenInGb18030()

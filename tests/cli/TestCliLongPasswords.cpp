@@ -94,7 +94,8 @@ void TestCliLongPasswords::takesTheLargerLimits_data()
 
     const QStringList noClasses{u"--no-letters"_s, u"--no-upper"_s, u"--no-digits"_s, u"--no-underscore"_s};
     QTest::newRow("Passwords of 128 characters")
-        << QStringList{u"generate"_s, u"-c"_s, u"20"_s, u"-l"_s, u"128"_s} << uR"([0-9A-Z_a-z+\-=\\/]{128})"_s;
+        << QStringList{u"generate"_s, u"-c"_s, u"20"_s, u"-l"_s, u"128"_s}
+        << uR"([0-9A-Z_a-z+\-=\\/]{128})"_s;
     QTest::newRow("-y draws from all 94 printable ASCII characters")
         << QStringList{u"generate"_s, u"-y"_s, u"-c"_s, u"20"_s, u"-l"_s, u"64"_s} << u"[!-~]{64}"_s;
     QTest::newRow("--punctuation alone gives punctuation only")
@@ -149,16 +150,19 @@ void TestCliLongPasswords::entropyCountsEveryPasswordOf128Characters_data()
     // beyond the 2^256 that passwords of 26 characters need.
     QTest::newRow("-y -l 128: 94^128 passwords")
         << QStringList{u"generate"_s, u"-y"_s, u"-l"_s, u"128"_s, u"--entropy"_s, u"-c"_s, u"0"_s}
-        << u"838.99"_s +
-               u"3633835478324481201225242625978813329407953758811975090418839126886926337041641709674462355789814144"
-               u"6044202133455254207429332531119295237000113480604016549597395726690264795733475793428434953538197291"
-               u"54917174466884698510060100716571486301461610198204416"_s;
+        << u"838.99"_s + u"3633835478324481201225242625978813329407953758811975090418839126886926337041641709"
+                         u"674462355789814144"
+                         u"6044202133455254207429332531119295237000113480604016549597395726690264795733475793"
+                         u"428434953538197291"
+                         u"54917174466884698510060100716571486301461610198204416"_s;
     QTest::newRow("-y --every-class -l 128: those that hold all five classes")
-        << QStringList{u"generate"_s, u"-y"_s, u"--every-class"_s, u"-l"_s, u"128"_s, u"--entropy"_s, u"-c"_s, u"0"_s}
-        << u"838.56"_s +
-               u"2709524389521402301296939828461133445642056041083463082987504078156013964556660883937046948053219091"
-               u"7236651762288520515553286079153309752398686999420817374689537708484117816633919969329133787986761803"
-               u"41815780359804049667879141719047023068143680657920000"_s;
+        << QStringList{u"generate"_s, u"-y"_s, u"--every-class"_s, u"-l"_s, u"128"_s, u"--entropy"_s,
+                       u"-c"_s,       u"0"_s}
+        << u"838.56"_s + u"2709524389521402301296939828461133445642056041083463082987504078156013964556660883"
+                         u"937046948053219091"
+                         u"7236651762288520515553286079153309752398686999420817374689537708484117816633919969"
+                         u"329133787986761803"
+                         u"41815780359804049667879141719047023068143680657920000"_s;
 }
 
 void TestCliLongPasswords::entropyCountsEveryPasswordOf128Characters()
@@ -181,7 +185,8 @@ void TestCliLongPasswords::everyPlaceDrawsEveryEntryEquallyOften_data()
     // -y without --symbols must not add the default symbols +-=\/ a second time: each would
     // then come up twice as often as the other 89.
     QTest::newRow("-y: each of the 94 characters at every place")
-        << QStringList{u"generate"_s, u"-y"_s, u"-c"_s, u"4000"_s, u"-l"_s, u"64"_s} << printableAscii() << -1;
+        << QStringList{u"generate"_s, u"-y"_s, u"-c"_s, u"4000"_s, u"-l"_s, u"64"_s} << printableAscii()
+        << -1;
     QTest::newRow("-l 128: each of the 68 entries at every place")
         << QStringList{u"generate"_s, u"-c"_s, u"3000"_s, u"-l"_s, u"128"_s} << classes + u"+-=\\/"_s << -1;
     QTest::newRow("-l 128: each of the 68 entries at the 128th place")

@@ -35,8 +35,10 @@ void TestCharacterPool::buildsThePool_data()
     const QString upper = u"ABCDEFGHIJKLMNOPQRSTUVWXYZ"_s;
     const QString lower = u"abcdefghijklmnopqrstuvwxyz"_s;
     QTest::newRow("all four classes and the default own symbols give 68 entries in code order")
-        << true << true << true << true << u"+-=\\/"_s << false << digits + upper + u"_"_s + lower + u"+-=\\/"_s;
-    QTest::newRow("underscore alone is one entry") << false << false << false << true << QString() << false << u"_"_s;
+        << true << true << true << true << u"+-=\\/"_s << false
+        << digits + upper + u"_"_s + lower + u"+-=\\/"_s;
+    QTest::newRow("underscore alone is one entry")
+        << false << false << false << true << QString() << false << u"_"_s;
     QTest::newRow("underscore with a and b gives three")
         << false << false << false << true << u"ab"_s << false << u"_ab"_s;
     QTest::newRow("digits alone give ten") << false << false << true << false << QString() << false << digits;

@@ -61,7 +61,8 @@ void TestCp936::encodes_data()
 
     QTest::newRow("中文 and the euro sign") << u"中文€"_s << QByteArray("\xd6\xd0\xce\xc4\x80") << true;
     QTest::newRow("é and the ideographic space") << u"é\u3000"_s << QByteArray("\xa8\xa6\xa1\xa1") << true;
-    QTest::newRow("a bullet has no code: '?', never a look-alike") << u"a\u2022b"_s << QByteArray("a?b") << false;
+    QTest::newRow("a bullet has no code: '?', never a look-alike")
+        << u"a\u2022b"_s << QByteArray("a?b") << false;
     QTest::newRow("a no-break space is no space") << u"\u00a0"_s << QByteArray("?") << false;
     QTest::newRow("a lone surrogate") << u"x\xd800y"_s << QByteArray("x?y") << false;
     QTest::newRow("an emoji is one character beyond the code page, one '?'")

@@ -157,7 +157,8 @@ void TestRunChecks::rejectsInOrder()
     // The same checks without a run, as a front end asks them before it touches a file.
     if (!run.FromKey && readCount(run.CountText).verdict == CountVerdict::Accepted) {
         const std::optional<Rejection> ahead = randomOptionsRejection(run);
-        QCOMPARE(ahead ? QStringList{u"message|Warning|"_s + ahead->title + u'|' + ahead->text} : QStringList(),
+        QCOMPARE(ahead ? QStringList{u"message|Warning|"_s + ahead->title + u'|' + ahead->text}
+                       : QStringList(),
                  ui.callsStartingWith(u"message|Warning"_s));
     }
 }

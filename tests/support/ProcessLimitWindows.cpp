@@ -42,7 +42,8 @@ bool runsUnderWine()
 ProcessLimit::ProcessLimit(Kind kind, qint64 bytes) : m_kind(kind)
 {
     PROCESS_MEMORY_COUNTERS counters{};
-    if (kind != Kind::AddressSpace || runsUnderWine() || !GetProcessMemoryInfo(GetCurrentProcess(), &counters, sizeof counters))
+    if (kind != Kind::AddressSpace || runsUnderWine() ||
+        !GetProcessMemoryInfo(GetCurrentProcess(), &counters, sizeof counters))
         return;
     m_set = setProcessMemoryLimit(SIZE_T(counters.PagefileUsage + bytes));
 }

@@ -9,7 +9,8 @@ int main(void)
 {
     UINT format = 0;
     if (!OpenClipboard(nullptr)) {
-        fprintf(stderr, "clipboard-formats: cannot open the clipboard (%lu)\n", static_cast<unsigned long>(GetLastError()));
+        fprintf(stderr, "clipboard-formats: cannot open the clipboard (%lu)\n",
+                static_cast<unsigned long>(GetLastError()));
         return 1;
     }
     while ((format = EnumClipboardFormats(format)) != 0) {

@@ -45,7 +45,8 @@ int main(int argc, char *argv[])
         }
         return 0;
     }
-    QImage image(renderer.defaultSize() * scale, bitmap ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
+    QImage image(renderer.defaultSize() * scale,
+                 bitmap ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
     image.fill(bitmap ? Qt::white : Qt::transparent);
     {
         QPainter painter(&image);

@@ -55,8 +55,8 @@ public:
         QRegion outsideCaption(box->rect);
         outsideCaption -= caption;
         painter->setClipRegion(outsideCaption);
-        qDrawShadeRect(painter, subControlRect(CC_GroupBox, box, SC_GroupBoxFrame, widget), box->palette, true, 1,
-                       0);
+        qDrawShadeRect(painter, subControlRect(CC_GroupBox, box, SC_GroupBoxFrame, widget), box->palette,
+                       true, 1, 0);
         painter->restore();
         proxy()->drawItemText(painter, caption, Qt::AlignCenter | Qt::TextShowMnemonic, box->palette,
                               box->state & State_Enabled, box->text, QPalette::WindowText);

@@ -38,7 +38,8 @@ FAbout::FAbout(Forms &forms)
     m_ui->Label1->setText(product::webAddress());
 
     connect(m_ui->Label5, &ClickableLabel::clicked, this, [this] { m_forms.showAbout(); });
-    connect(m_ui->Label1, &ClickableLabel::clicked, this, [this] { OpenWebPage(product::webAddress(), this); });
+    connect(m_ui->Label1, &ClickableLabel::clicked, this,
+            [this] { OpenWebPage(product::webAddress(), this); });
     connect(m_ui->A3, &ClickableLabel::clicked, this, [this] { OpenMailLink(m_ui->A3->text(), this); });
 
     ApplySkin(this);

@@ -1,8 +1,8 @@
 #include "main/MainForm.h"
 
 #include "common/FileDialog.h"
-#include "common/FrameStyle.h"
 #include "common/Forms.h"
+#include "common/FrameStyle.h"
 #include "main/CaptionBlink.h"
 #include "main/Clipboard.h"
 #include "main/DigitFilter.h"
@@ -152,8 +152,8 @@ void MainForm::connectHandlers()
     connect(m_ui->CoCode, &QComboBox::activated, this, &MainForm::coCodeClick);
     connect(m_ui->Iinput, &QAbstractButton::clicked, this, &MainForm::iinputClick);
     connect(m_ui->IOutput, &QAbstractButton::clicked, this, &MainForm::iOutputClick);
-    m_focusFollower =
-        connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) { followFocus(now); });
+    m_focusFollower = connect(qApp, &QApplication::focusChanged, this,
+                              [this](QWidget *, QWidget *now) { followFocus(now); });
 }
 
 void MainForm::followFocus(QWidget *now)

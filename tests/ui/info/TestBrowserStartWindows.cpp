@@ -59,7 +59,8 @@ private Q_SLOTS:
     {
         QFETCH(LinkKind, kind);
         QFETCH(QString, address);
-        const BrowserCommand command = composeBrowserCommand(qEnvironmentVariable("SystemRoot"), kind, address);
+        const BrowserCommand command =
+            composeBrowserCommand(qEnvironmentVariable("SystemRoot"), kind, address);
         QVERIFY(command.commandLine.startsWith(u"C:\\program files\\"_s, Qt::CaseInsensitive));
         const HANDLE process = startBrowserProcess(command);
         QVERIFY(process);
@@ -67,7 +68,8 @@ private Q_SLOTS:
         // The browser would outlive the test and keep its output open.
         TerminateProcess(process, 0);
         CloseHandle(process);
-        QVERIFY2(image.endsWith(u"\\internet explorer\\iexplore.exe"_s, Qt::CaseInsensitive), qPrintable(image));
+        QVERIFY2(image.endsWith(u"\\internet explorer\\iexplore.exe"_s, Qt::CaseInsensitive),
+                 qPrintable(image));
     }
 };
 

@@ -46,23 +46,19 @@ private Q_SLOTS:
         QTest::newRow("Windows on drive D: the browser is looked for below D's root")
             << u"D:\\WINDOWS"_s << LinkKind::Web << web
             << u"D:\\program files\\internet explorer\\iexplore.exe http://www.morvik-parolex.example/"_s
-            << u"D:\\program files\\internet explorer\\iexplore.exe"_s
-            << web;
+            << u"D:\\program files\\internet explorer\\iexplore.exe"_s << web;
         QTest::newRow("A windir shorter than three characters is padded with blanks")
             << u"C:"_s << LinkKind::Web << web
             << u"C: program files\\internet explorer\\iexplore.exe http://www.morvik-parolex.example/"_s
-            << u"C: program files\\internet explorer\\iexplore.exe"_s
-            << web;
+            << u"C: program files\\internet explorer\\iexplore.exe"_s << web;
         QTest::newRow("An unset windir leaves three blanks")
             << QString() << LinkKind::Web << web
             << u"   program files\\internet explorer\\iexplore.exe http://www.morvik-parolex.example/"_s
-            << u"   program files\\internet explorer\\iexplore.exe"_s
-            << web;
+            << u"   program files\\internet explorer\\iexplore.exe"_s << web;
         QTest::newRow("An address with spaces goes on unquoted and unchanged")
             << u"C:\\WINNT"_s << LinkKind::Web << u"http://a b/c d?e=\"f\""_s
             << u"C:\\program files\\internet explorer\\iexplore.exe http://a b/c d?e=\"f\""_s
-            << u"C:\\program files\\internet explorer\\iexplore.exe"_s
-            << u"http://a b/c d?e=\"f\""_s;
+            << u"C:\\program files\\internet explorer\\iexplore.exe"_s << u"http://a b/c d?e=\"f\""_s;
         QTest::newRow("A mail address gets mailto: in front, with no slashes")
             << u"C:\\WINDOWS"_s << LinkKind::Mail << u"tesmo@morvik-parolex.example"_s
             << u"C:\\program files\\internet explorer\\iexplore.exe mailto:tesmo@morvik-parolex.example"_s
@@ -78,7 +74,8 @@ private Q_SLOTS:
         QFETCH(QString, commandLine);
         QFETCH(QString, program);
         QFETCH(QString, argument);
-        QCOMPARE(composeBrowserCommand(windir, kind, address), (BrowserCommand{commandLine, program, argument}));
+        QCOMPARE(composeBrowserCommand(windir, kind, address),
+                 (BrowserCommand{commandLine, program, argument}));
     }
 
     void opensTheLinkWithTheWindowsFolderOfTheEnvironment()

@@ -41,7 +41,9 @@ bool captionInkOf(QWidget *button, const QColor &colour)
 /// a dark dot and a light gap, as a dotted focus rectangle draws.
 bool hasDottedLine(const QImage &image)
 {
-    auto dark = [&](int x, int y) { return qGray(image.pixel(x, y)) < 80; };
+    auto dark = [&](int x, int y) {
+        return qGray(image.pixel(x, y)) < 80;
+    };
     auto longestRun = [&](int length, auto at) {
         int best = 0, run = 0;
         for (int i = 1; i < length; ++i) {

@@ -132,12 +132,24 @@ private Q_SLOTS:
         QTest::addColumn<QString>("window");
         QTest::addColumn<QString>("button");
         QTest::addColumn<QString>("effect");
-        QTest::newRow("开始 starts a run") << "main" << "CmdStart" << "run";
-        QTest::newRow("校验Key opens the key check") << "main" << "CmdCheck" << "check";
-        QTest::newRow("关于软件 opens About") << "main" << "CmdAbout" << "about";
-        QTest::newRow("软件定制 opens the service dialog") << "main" << "CmdExit" << "customize";
-        QTest::newRow("离开 closes the key check") << "check" << "Command2" << "closed";
-        QTest::newRow("OK closes the service dialog") << "customize" << "Command1" << "closed";
+        QTest::newRow("开始 starts a run") << "main"
+                                           << "CmdStart"
+                                           << "run";
+        QTest::newRow("校验Key opens the key check") << "main"
+                                                     << "CmdCheck"
+                                                     << "check";
+        QTest::newRow("关于软件 opens About") << "main"
+                                              << "CmdAbout"
+                                              << "about";
+        QTest::newRow("软件定制 opens the service dialog") << "main"
+                                                           << "CmdExit"
+                                                           << "customize";
+        QTest::newRow("离开 closes the key check") << "check"
+                                                   << "Command2"
+                                                   << "closed";
+        QTest::newRow("OK closes the service dialog") << "customize"
+                                                      << "Command1"
+                                                      << "closed";
     }
 
     void enterPressesAFocusedPushButton()

@@ -9,10 +9,10 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
-#include <QSysInfo>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QMimeData>
+#include <QSysInfo>
 #include <QTimer>
 #include <QWindow>
 

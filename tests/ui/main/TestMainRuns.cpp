@@ -95,10 +95,10 @@ private Q_SLOTS:
 
         const QByteArray file =
             Cp936::encode(QStringLiteral("以下密码由Morvik Parolex生成。共 3个8位密码。\r\n"
-                                 "01234567\r\n89ABCDEF\r\nGHIJKLMN\r\n"
-                                 "由衷的感谢您使用Morvik Parolex,Tesmo 和 Morvik 的所有软件。\r\n"
-                                 "http://www.morvik-parolex.example/\r\n"
-                                 "E-mail:tesmo@morvik-parolex.example  QQ:10001\r\n"));
+                                         "01234567\r\n89ABCDEF\r\nGHIJKLMN\r\n"
+                                         "由衷的感谢您使用Morvik Parolex,Tesmo 和 Morvik 的所有软件。\r\n"
+                                         "http://www.morvik-parolex.example/\r\n"
+                                         "E-mail:tesmo@morvik-parolex.example  QQ:10001\r\n"));
         QCOMPARE(f.files.content(QStringLiteral("out.txt")), file);
         QCOMPARE(MessageBox::takeRecorded(),
                  (QList<MessageBox::Shown>{{QStringLiteral("密码已经被写入out.txt中。"), QStringLiteral(":)"),
@@ -256,8 +256,7 @@ private Q_SLOTS:
         QList<QByteArray> lines = content.split('\n');
         lines.removeLast();
         QVERIFY2(lines.size() < 1000001, "the run stopped before its end");
-        QCOMPARE(lines.first(),
-                 Cp936::encode(u"以下密码由Morvik Parolex生成。共1000000个8位密码。\r"));
+        QCOMPARE(lines.first(), Cp936::encode(u"以下密码由Morvik Parolex生成。共1000000个8位密码。\r"));
         for (qsizetype row = 0; row + 1 < lines.size(); ++row) {
             QByteArray expected;
             for (qint64 k = row * 8; k < row * 8 + 8; ++k)
@@ -332,7 +331,8 @@ private Q_SLOTS:
         QVERIFY(popup->isVisible());
         // The cell's text as the list draws it: whole, not cut short with "…".
         const QRect cell = popup->visualRect(popup->model()->index(0, 0));
-        const int margins = 2 * (popup->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, popup) + 1);
+        const int margins =
+            2 * (popup->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, popup) + 1);
         const QFontMetrics metrics(popup->font());
         QCOMPARE(metrics.elidedText(longest, Qt::ElideRight, cell.width() - margins), longest);
         QVERIFY(cell.right() < popup->viewport()->width());

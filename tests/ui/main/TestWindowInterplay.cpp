@@ -136,7 +136,8 @@ private Q_SLOTS:
         }
         QVERIFY(dialog);
         const QPoint offset = dialog->frameGeometry().center() - f.main->frameGeometry().center();
-        QVERIFY2(offset.manhattanLength() <= 2, qPrintable(QStringLiteral("%1,%2").arg(offset.x()).arg(offset.y())));
+        QVERIFY2(offset.manhattanLength() <= 2,
+                 qPrintable(QStringLiteral("%1,%2").arg(offset.x()).arg(offset.y())));
     }
 
     void closingAboutEnablesTheMainWindowWhileTheServiceDialogIsOpen()

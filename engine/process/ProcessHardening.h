@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
+#include <cstdint>
 
 namespace parolex {
 
@@ -17,6 +19,12 @@ public:
     static QString apply();
     /// Whether apply() does anything in this build.
     static bool enabled();
+
+private:
+    /// The system's steps; the calls that failed, each from failedCall().
+    static QStringList applySystemSteps();
+    /// "call：the system's cause of @p error".
+    static QString failedCall(const char *call, std::int64_t error);
 };
 
 } // namespace parolex

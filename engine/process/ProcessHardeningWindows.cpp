@@ -1,8 +1,5 @@
 #include "process/ProcessHardening.h"
 
-#include "io/SystemFile.h"
-
-#include <QStringList>
 #include <memory>
 
 #include <windows.h>
@@ -64,29 +61,19 @@ DWORD restrictProcessAccess()
 
 } // namespace
 
-bool ProcessHardening::enabled()
+QStringList ProcessHardening::applySystemSteps()
 {
-    return PAROLEX_HARDENING;
-}
-
-QString ProcessHardening::apply()
-{
-    if (!enabled())
-        return {};
     QStringList failed;
-    const auto note = [&failed](const char *call, DWORD error) {
-        failed << QString::fromLatin1(call) + u'：' + SystemFile::systemCauseText(error);
-    };
     if (const DWORD error = restrictProcessAccess(); error != ERROR_SUCCESS)
-        note("SetSecurityInfo", error);
+        failed << failedCall("SetSecurityInfo", error);
     // DLLs from the program's own folder (Qt, its plugins and the MinGW runtime stand there)
     // and the system's folder only: never from the current folder, where a document's folder
     // could bring a DLL of the same name, nor from PATH.
     if (!SetDefaultDllDirectories(LOAD_LIBRARY_SEARCH_DEFAULT_DIRS))
-        note("SetDefaultDllDirectories", GetLastError());
+        failed << failedCall("SetDefaultDllDirectories", GetLastError());
     if (!SetDllDirectoryW(L""))
-        note("SetDllDirectoryW", GetLastError());
-    return failed.join(u"; ");
+        failed << failedCall("SetDllDirectoryW", GetLastError());
+    return failed;
 }
 
 } // namespace parolex

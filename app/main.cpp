@@ -2,7 +2,9 @@
 #include "Pictures.h"
 #include "common/Fonts.h"
 #include "common/QtTranslation.h"
+#include "io/SystemFile.h"
 #include "main/MainForm.h"
+#include "process/ProcessHardening.h"
 #include "product/ProductInfo.h"
 
 #include <QApplication>
@@ -10,6 +12,11 @@
 
 int main(int argc, char *argv[])
 {
+    // Before anything else, and long before any password exists. A program without a
+    // terminal has nobody to tell when it fails: it runs less protected, as it did before.
+    (void)parolex::ProcessHardening::apply();
+    // A file-size limit is then a failure with its message, not a silent end.
+    parolex::SystemFile::ignoreFileSizeSignal();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("parolex"));
     QApplication::setOrganizationName(QStringLiteral("Morvik"));

@@ -29,12 +29,12 @@ std::optional<QString> fileNameRefusal(const QString &path)
     return std::nullopt;
 }
 
-std::optional<QString> undecodableSymbolsRefusal(const QString &symbols)
+std::optional<QString> undecodableCharactersRefusal(const QString &option, const QString &characters)
 {
-    if (!LocaleText::hasUndecodableBytes(symbols))
+    if (!LocaleText::hasUndecodableBytes(characters))
         return std::nullopt;
-    return ArgumentBytes::tr("选项 --symbols 的值“%1”中有不是 %2 字符的字节，请重新设置。")
-        .arg(LocaleText::visible(symbols), LocaleText::encodingName());
+    return ArgumentBytes::tr("选项 %1 的值“%2”中有不是 %3 字符的字节，请重新设置。")
+        .arg(option, LocaleText::visible(characters), LocaleText::encodingName());
 }
 
 } // namespace parolex

@@ -13,7 +13,8 @@ namespace parolex {
 /// A file name given on the command line. Nothing when the system gets it as typed, else the
 /// refusal, which quotes it.
 std::optional<QString> fileNameRefusal(const QString &path);
-/// --symbols holding bytes that are no character.
-std::optional<QString> undecodableSymbolsRefusal(const QString &symbols);
+/// The characters of option @p option (--symbols, --exclude) holding bytes that are no
+/// character: read as U+FFFD they would be another character than the one meant.
+std::optional<QString> undecodableCharactersRefusal(const QString &option, const QString &characters);
 
 } // namespace parolex

@@ -258,7 +258,8 @@ ExitStatus runGenerateCommand(ErrorStream &errors, const QStringList &arguments)
         options.OwnSymbols.clear();
     if (command.isSet(u"symbols"_s)) {
         options.OwnSymbols = command.value(u"symbols"_s);
-        if (const std::optional<QString> refusal = undecodableSymbolsRefusal(options.OwnSymbols))
+        if (const std::optional<QString> refusal =
+                undecodableCharactersRefusal(u"--symbols"_s, options.OwnSymbols))
             return command.refuse(*refusal);
         if (const std::optional<QString> refusal =
                 symbolsRefusal(options.OwnSymbols, options.limits.maxOwnSymbols))
@@ -273,6 +274,9 @@ ExitStatus runGenerateCommand(ErrorStream &errors, const QStringList &arguments)
             return command.refuse(*refusal);
     }
     options.restrictions.excluded = command.value(u"exclude"_s);
+    if (const std::optional<QString> refusal =
+            undecodableCharactersRefusal(u"--exclude"_s, options.restrictions.excluded))
+        return command.refuse(*refusal);
     options.restrictions.noLookalikes = command.isSet(u"no-lookalikes"_s);
     options.everyClass = command.isSet(u"every-class"_s);
     if (const std::optional<ExitStatus> refused =

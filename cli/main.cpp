@@ -7,6 +7,7 @@
 #include "StandardOutput.h"
 #include "TerminalLanguage.h"
 #include "io/SystemFile.h"
+#include "process/ProcessHardening.h"
 #include "product/ProductInfo.h"
 
 #include <QCoreApplication>
@@ -34,7 +35,8 @@ ExitStatus runCommandLine(ErrorStream &errors, const QStringList &arguments)
                         "  verify    校验密码是否由Key生成\n\n"
                         "“parolex-cli COMMAND --help”显示命令的选项。\n\n"
                         "退出状态：0 成功；1 密码与Key不符（verify）；2 选项未通过检查，或命令行有误；"
-                        "3 出现带错误号的错误（错误号和说明写到标准错误）。"));
+                        "3 出现带错误号的错误（错误号和说明写到标准错误）。"
+                        "读取标准输出的程序提前结束时（如 | head），退出状态仍为 0。"));
     // -V as GNU tools have it; -v too, which is what many other tools answer with their version.
     program.addOption(QCommandLineOption({u"V"_s, u"v"_s, u"version"_s}, CommandLine::tr("显示版本号。")));
     program.addPositional(u"COMMAND"_s,
@@ -70,6 +72,9 @@ ExitStatus runCommandLine(ErrorStream &errors, const QStringList &arguments)
 
 int main(int argc, char *argv[])
 {
+    // Before anything else, and long before any password exists.
+    const QString unprotected = ProcessHardening::apply();
+    SystemFile::ignoreFileSizeSignal();
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(u"parolex-cli"_s);
     QCoreApplication::setApplicationVersion(QString::fromLatin1(product::versionText));
@@ -77,5 +82,9 @@ int main(int argc, char *argv[])
     SystemFile::ignoreBrokenPipeSignal();
 
     ErrorStream errors;
+    if (!unprotected.isEmpty())
+        errors.note(CommandLine::tr("未能保护本程序的内存（%1）：同一用户的其他进程也许能读取它，"
+                                    "程序崩溃时也许会留下含有密码的转储文件。程序照常运行。")
+                        .arg(unprotected));
     return int(runCommandLine(errors, LocaleText::arguments(argc, argv)));
 }

@@ -12,8 +12,8 @@
         <translation>The non-ASCII characters of the file name &apos;%1&apos; were typed in %2, but the program can hand file names to the system only as UTF-8, which would name another file. Please run it in a UTF-8 locale, or use a file name of ASCII characters only.</translation>
     </message>
     <message>
-        <source>选项 --symbols 的值“%1”中有不是 %2 字符的字节，请重新设置。</source>
-        <translation>The value &apos;%1&apos; of option --symbols holds bytes that are no %2 characters; please set it again.</translation>
+        <source>选项 %1 的值“%2”中有不是 %3 字符的字节，请重新设置。</source>
+        <translation>The value &apos;%2&apos; of option %1 holds bytes that are no %3 characters; please set it again.</translation>
     </message>
 </context>
 <context>
@@ -29,7 +29,7 @@
 
 “parolex-cli COMMAND --help”显示命令的选项。
 
-退出状态：0 成功；1 密码与Key不符（verify）；2 选项未通过检查，或命令行有误；3 出现带错误号的错误（错误号和说明写到标准错误）。</source>
+退出状态：0 成功；1 密码与Key不符（verify）；2 选项未通过检查，或命令行有误；3 出现带错误号的错误（错误号和说明写到标准错误）。读取标准输出的程序提前结束时（如 | head），退出状态仍为 0。</source>
         <translation>The terminal version of Morvik Parolex, on the same engine as the desktop program: the same checks, messages, output file format and Key-derived passwords.
 
 Commands:
@@ -40,7 +40,7 @@ Commands:
 
 &quot;parolex-cli COMMAND --help&quot; shows the options of a command.
 
-Exit status: 0 success; 1 the password does not match the Key (verify); 2 options refused, or the command line not understood; 3 a failure with its number (the number and its explanation go to standard error).</translation>
+Exit status: 0 success; 1 the password does not match the Key (verify); 2 options refused, or the command line not understood; 3 a failure with its number (the number and its explanation go to standard error). A reader of standard output that leaves early (as | head does) leaves the status at 0.</translation>
     </message>
     <message>
         <source>显示版本号。</source>
@@ -57,6 +57,10 @@ Exit status: 0 success; 1 the password does not match the Key (verify); 2 option
     <message>
         <source>未知的命令“%1”。</source>
         <translation>Unknown command &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>未能保护本程序的内存（%1）：同一用户的其他进程也许能读取它，程序崩溃时也许会留下含有密码的转储文件。程序照常运行。</source>
+        <translation>Could not protect this program&apos;s memory (%1): other processes of the same user may be able to read it, and a crash may leave a dump file holding passwords. The program goes on as usual.</translation>
     </message>
 </context>
 <context>

@@ -49,6 +49,10 @@ public:
     /// A reader that closes the pipe early must not end the program with a signal: the
     /// failed write is noticed, and the program ends on its own terms.
     static void ignoreBrokenPipeSignal();
+    /// A file that reaches the size limit of the user's shell (ulimit -f) must not end the
+    /// program with a signal either, which leaves no message and the file cut in a line: the
+    /// failed write is failure 61 like a full disk, and the file is cut back to whole lines.
+    static void ignoreFileSizeSignal();
 
     /// Whether this is a terminal (on Windows: a console) that a person reads or types at.
     bool isTerminal() const;

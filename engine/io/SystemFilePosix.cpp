@@ -134,6 +134,11 @@ void SystemFile::ignoreBrokenPipeSignal()
     std::signal(SIGPIPE, SIG_IGN);
 }
 
+void SystemFile::ignoreFileSizeSignal()
+{
+    std::signal(SIGXFSZ, SIG_IGN);
+}
+
 bool SystemFile::isTerminal() const
 {
     return ::isatty(int(m_handle)) == 1;

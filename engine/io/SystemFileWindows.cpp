@@ -159,6 +159,11 @@ void SystemFile::ignoreBrokenPipeSignal()
     // There is no SIGPIPE: a closed pipe shows as a failed write (ERROR_NO_DATA).
 }
 
+void SystemFile::ignoreFileSizeSignal()
+{
+    // There is no file size limit that raises a signal: a write past a limit just fails.
+}
+
 bool SystemFile::isTerminal() const
 {
     // Only a console has a console mode; NUL and the other character devices are files.

@@ -2,6 +2,7 @@
 
 #include "key/DeriveKeyPassword.h"
 #include "product/ProductInfo.h"
+#include "store/Wipe.h"
 
 #include <QCoreApplication>
 
@@ -18,10 +19,12 @@ struct KeyCheckTexts
 
 Result<bool> keyMatchesPassword(QStringView key, QStringView password)
 {
-    const Result<QString> derived = DeriveKeyPassword(key);
+    Result<QString> derived = DeriveKeyPassword(key);
     if (!derived)
         return derived.failure();
-    return *derived == password;
+    const bool match = *derived == password;
+    wipe(*derived);
+    return match;
 }
 
 QString keyCheckSentence(bool match)

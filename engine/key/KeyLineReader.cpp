@@ -1,5 +1,6 @@
 #include "key/KeyLineReader.h"
 
+#include "store/Wipe.h"
 #include "text/Cp936.h"
 
 namespace parolex {
@@ -8,6 +9,11 @@ KeyLineReader::KeyLineReader(std::unique_ptr<ByteSource> source)
     : m_lines(std::move(source), LineSplitter::Endings::CarriageReturn)
 {}
 
+KeyLineReader::~KeyLineReader()
+{
+    wipe(m_line);
+}
+
 bool KeyLineReader::atEnd()
 {
     return m_lines.atEnd();
@@ -15,7 +21,8 @@ bool KeyLineReader::atEnd()
 
 Failure KeyLineReader::readLine(QString &line)
 {
-    line.clear();
+    // Emptied in place, so that the next Key reuses the storage of this one.
+    line.truncate(0);
     if (const Failure failure = m_lines.readLine(m_line))
         return failure;
     decodeLine(line);
@@ -39,7 +46,9 @@ void KeyLineReader::decodeLine(QString &line)
     }
     // Each line is decoded on its own, so a lead byte left dangling at a line's end never
     // joins the next line.
-    line = Cp936::decode(QByteArrayView(m_line));
+    QString decoded = Cp936::decode(QByteArrayView(m_line));
+    wipe(line);
+    line = std::move(decoded);
 }
 
 Failure KeyLineReader::close()

@@ -17,6 +17,8 @@ class KeyLineReader
 {
 public:
     explicit KeyLineReader(std::unique_ptr<ByteSource> source);
+    /// The last line's bytes are wiped.
+    ~KeyLineReader();
 
     /// True when no further line follows. A failure found while looking ahead is kept for
     /// the next readLine(), so atEnd() then answers false.

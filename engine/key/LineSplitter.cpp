@@ -1,5 +1,7 @@
 #include "key/LineSplitter.h"
 
+#include "store/Wipe.h"
+
 #include <cstring>
 
 namespace parolex {
@@ -18,6 +20,8 @@ LineSplitter::~LineSplitter()
 {
     // Whoever cared about a failure closed the source already; here it is only released.
     (void)close();
+    // The file's bytes are Keys.
+    wipe(m_buffer);
 }
 
 void LineSplitter::ensureData()
@@ -57,7 +61,9 @@ bool LineSplitter::atEnd()
 
 Failure LineSplitter::readLine(QByteArray &line)
 {
-    line.clear();
+    // Emptied in place: the next line reuses the storage instead of leaving this one's
+    // bytes behind in memory handed back.
+    line.truncate(0);
     if (atEnd())
         return m_closed ? Failure::BadFileName : Failure::InputPastEnd;
     for (;;) {

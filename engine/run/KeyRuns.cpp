@@ -2,6 +2,9 @@
 
 #include "key/DeriveKeyPassword.h"
 #include "run/RunTexts.h"
+#include "store/Wipe.h"
+
+#include <QScopeGuard>
 
 namespace parolex {
 
@@ -29,6 +32,7 @@ RunStep runKeyFile(RunContext &run)
     run.keys = std::make_unique<KeyLineReader>(std::move(*opened));
 
     QString key;
+    const auto wipeKey = qScopeGuard([&key] { wipe(key); });
     while (!run.keys->atEnd()) {
         if (const Failure failure = run.keys->readLine(key))
             return failure;

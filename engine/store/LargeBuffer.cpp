@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <new>
+#include <sodium.h>
 #include <utility>
 
 namespace parolex {
@@ -68,10 +69,12 @@ void LargeBuffer::release()
     if (!m_data)
         return;
     if (m_mapped) {
+        wipeProvidedPages(m_data, m_size);
         unmapPages(m_data, m_size);
         m_data = nullptr;
         return;
     }
+    sodium_memzero(m_data, size_t(m_size));
     std::free(m_data);
     m_data = nullptr;
 }

@@ -8,6 +8,8 @@ namespace parolex {
 /// touched, in large pages where the system offers them: a run reserves room for up to
 /// 16,777,216 passwords but pays only for those it writes, and with 2 MiB pages writing
 /// 436 MB costs a few hundred page faults instead of a hundred thousand.
+/// It holds passwords: it is left out of core dumps where the system allows, and wiped
+/// before its memory goes back to the system.
 class LargeBuffer
 {
 public:
@@ -34,6 +36,9 @@ private:
     /// touched; null when the system has none to give. One file per system
     /// (LargeBufferPosix.cpp, LargeBufferWindows.cpp).
     static void *mapZeroPages(qsizetype size);
+    /// Wipes the pages of @p memory that the system has provided, and only those: touching
+    /// the others would make the system provide them first, for nothing.
+    static void wipeProvidedPages(void *memory, qsizetype size);
     static void unmapPages(void *memory, qsizetype size);
 
     quint8 *m_data = nullptr;

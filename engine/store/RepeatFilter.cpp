@@ -1,6 +1,7 @@
 #include "store/RepeatFilter.h"
 
 #include <cstring>
+#include <sodium.h>
 
 #if defined(_MSC_VER)
 #include <xmmintrin.h>
@@ -54,6 +55,12 @@ quint64 RepeatFilter::hashRow(const quint8 *row, int width)
         h = (h ^ word) * 0x9e3779b97f4a7c15ULL;
     }
     return mix(h);
+}
+
+RepeatFilter::~RepeatFilter()
+{
+    m_hashes.resize(m_hashes.capacity());
+    sodium_memzero(m_hashes.data(), m_hashes.size() * sizeof(quint64));
 }
 
 qsizetype RepeatFilter::admit(quint8 *rows, qsizetype first, qsizetype count, std::vector<quint8> &kept)

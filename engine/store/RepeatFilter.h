@@ -18,6 +18,10 @@ public:
     /// Room for @p maxKept distinct passwords of @p width bytes (at most 16,777,216).
     /// Throws std::bad_alloc when the table does not fit in memory.
     RepeatFilter(qsizetype maxKept, int width);
+    /// The table is wiped by its buffer; the hashes of the last batch are wiped here.
+    ~RepeatFilter();
+    RepeatFilter(const RepeatFilter &) = delete;
+    RepeatFilter &operator=(const RepeatFilter &) = delete;
 
     /// Candidates stand in rows [first, first + count) of @p rows (row r at rows + r × width,
     /// rows before @p first are the passwords kept so far). Keeps each candidate that equals

@@ -1,12 +1,40 @@
 #include "store/ResultStore.h"
 
+#include "store/Wipe.h"
+
+#include <QScopeGuard>
 #include <cstring>
 #include <limits>
+#include <utility>
 
 namespace parolex {
 
+ResultStore::~ResultStore()
+{
+    clear();
+}
+
+ResultStore::ResultStore(ResultStore &&other) noexcept
+    : m_segments(std::move(other.m_segments)), m_size(std::exchange(other.m_size, 0))
+{
+    other.m_segments.clear();
+}
+
+ResultStore &ResultStore::operator=(ResultStore &&other) noexcept
+{
+    if (this != &other) {
+        clear();
+        m_segments = std::move(other.m_segments);
+        other.m_segments.clear();
+        m_size = std::exchange(other.m_size, 0);
+    }
+    return *this;
+}
+
 void ResultStore::clear()
 {
+    for (Segment &segment : m_segments)
+        wipe(segment.packed);
     m_segments.clear();
     m_size = 0;
 }
@@ -32,13 +60,23 @@ void ResultStore::append(const SharedPasswordBlock &block, qsizetype first, qsiz
 
 void ResultStore::insertAtTop(QStringView password)
 {
-    const QByteArray utf8 = password.toUtf8();
+    QByteArray utf8 = password.toUtf8();
+    const auto wipeCopy = qScopeGuard([&utf8] { wipe(utf8); });
     const bool roomInFront = !m_segments.empty() && !m_segments.front().block &&
                              quint64(m_segments.front().packed.size()) + quint64(utf8.size()) <=
                                  std::numeric_limits<quint32>::max();
     if (!roomInFront)
         m_segments.emplace_front();
     Segment &front = m_segments.front();
+    if (front.packed.capacity() - front.packed.size() < utf8.size()) {
+        // Grown here rather than by append(), which would hand the old storage back with
+        // its passwords in it.
+        QByteArray grown;
+        grown.reserve(qMax(2 * front.packed.capacity(), front.packed.size() + utf8.size()));
+        grown.append(front.packed);
+        wipe(front.packed);
+        front.packed = std::move(grown);
+    }
     front.packed.append(utf8);
     front.ends.push_back(quint32(front.packed.size()));
     ++front.count;

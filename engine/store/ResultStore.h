@@ -18,6 +18,15 @@ namespace parolex {
 class ResultStore
 {
 public:
+    ResultStore() = default;
+    /// The passwords kept here are wiped, as by clear().
+    ~ResultStore();
+    ResultStore(ResultStore &&other) noexcept;
+    /// The passwords this store held are wiped first.
+    ResultStore &operator=(ResultStore &&other) noexcept;
+
+    /// Empties the list. Inserted passwords are wiped; a random run's block is wiped by the
+    /// block itself once nobody shares it any more.
     void clear();
     /// Rows [first, first + count) of @p block, appended at the end.
     void append(const SharedPasswordBlock &block, qsizetype first, qsizetype count);

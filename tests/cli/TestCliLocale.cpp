@@ -45,7 +45,8 @@ class TestCliLocale : public QObject
 private slots:
     void fileNamesOfBytesThatAreNoCharacterAreRefused_data();
     void fileNamesOfBytesThatAreNoCharacterAreRefused();
-    void symbolsOfBytesThatAreNoCharacterAreRefused();
+    void charactersOfBytesThatAreNoCharacterAreRefused_data();
+    void charactersOfBytesThatAreNoCharacterAreRefused();
     void aGb18030LocaleIsReadAndWrittenInGb18030_data();
     void aGb18030LocaleIsReadAndWrittenInGb18030();
     void theCLocaleReadsUtf8();
@@ -103,16 +104,30 @@ void TestCliLocale::fileNamesOfBytesThatAreNoCharacterAreRefused()
     QCOMPARE(keys.size(), 5);
 }
 
-void TestCliLocale::symbolsOfBytesThatAreNoCharacterAreRefused()
+void TestCliLocale::charactersOfBytesThatAreNoCharacterAreRefused_data()
+{
+    QTest::addColumn<QByteArray>("option");
+
+    // Read as U+FFFD, they gave passwords of one character repeated, of no strength at all.
+    QTest::newRow("Own symbols, which would all have been one replacement character")
+        << QByteArray("--symbols");
+    // Read as U+FFFD, the character meant stayed in the passwords without a word.
+    QTest::newRow("Excluded characters, which would have excluded nothing") << QByteArray("--exclude");
+}
+
+void TestCliLocale::charactersOfBytesThatAreNoCharacterAreRefused()
 {
     PAROLEX_NEEDS_POSIX_TOOLS();
-    // Read as U+FFFD, they gave passwords of one character repeated, of no strength at all.
-    const CliResult result = runCliWithBytes({"generate", "--entropy", "--symbols", "\xff\xfe\xfd",
-                                              "--no-letters", "--no-upper", "--no-digits", "--no-underscore"},
-                                             QDir::tempPath());
+    QFETCH(QByteArray, option);
+
+    const CliResult result =
+        runCliWithBytes({"generate", "--entropy", "--symbols", "+-", option, "\xff\xfe\xfd", "--no-letters",
+                         "--no-upper", "--no-digits", "--no-underscore"},
+                        QDir::tempPath());
     QVERIFY(!result.crashed);
     QCOMPARE(result.errText(),
-             usageNote(uR"(选项 --symbols 的值“\xFF\xFE\xFD”中有不是 UTF-8 字符的字节，请重新设置。)"_s,
+             usageNote(u"选项 "_s + QString::fromLatin1(option) +
+                           uR"( 的值“\xFF\xFE\xFD”中有不是 UTF-8 字符的字节，请重新设置。)"_s,
                        u"generate"_s));
     QCOMPARE(result.out, QByteArray());
     QCOMPARE(result.exitCode, 2);

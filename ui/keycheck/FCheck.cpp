@@ -7,6 +7,7 @@
 #include "product/ProductInfo.h"
 #include "run/ReportRunError.h"
 #include "skin/Skin.h"
+#include "store/Wipe.h"
 #include "ui_FCheck.h"
 
 #include <QKeyEvent>
@@ -29,7 +30,25 @@ FCheck::FCheck(Forms &forms)
     centreOver(m_forms.mainWindow());
 }
 
-FCheck::~FCheck() = default;
+namespace {
+
+/// Empties @p field and wipes what it held where the dialog has the last copy: the field's
+/// own text, its layout's and its undo history's are let go first.
+void wipeTyped(QLineEdit *field)
+{
+    QString typed = field->text();
+    field->setText(QString());
+    wipe(typed);
+}
+
+} // namespace
+
+FCheck::~FCheck()
+{
+    // The Key and the password typed do not outlive the dialog.
+    wipeTyped(m_ui->Text1);
+    wipeTyped(m_ui->Text2);
+}
 
 void FCheck::titleHelpClicked()
 {

@@ -12,7 +12,7 @@
 #include <QCloseEvent>
 #include <QCursor>
 #include <QFontInfo>
-#include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QPixmap>
 #include <QTextBlockFormat>
 #include <QTextCursor>
@@ -39,9 +39,9 @@ void useEmLinePitch(QTextEdit *box)
     const int pitch = QFontInfo(box->font()).pixelSize();
     QFont font = box->font();
     const auto inkHeight = [](const QFont &f) {
-        return QFontMetrics(f).boundingRect(QChar(u'国')).height();
+        return QFontMetricsF(f).tightBoundingRect(QStringLiteral("国")).height();
     };
-    for (int size = pitch - 1; size > 1 && inkHeight(font) >= pitch; --size)
+    for (int size = pitch - 1; size > 1 && inkHeight(font) > pitch - 1; --size)
         font.setPixelSize(size);
     box->setFont(font);
     box->document()->setDocumentMargin(2);

@@ -1,6 +1,7 @@
 #include "common/LinkLabel.h"
 
 #include "common/ButtonFace.h"
+#include "common/ScreenReader.h"
 
 #include <QAccessibleWidget>
 #include <QKeyEvent>
@@ -39,22 +40,11 @@ private:
     LinkLabel *link() const { return static_cast<LinkLabel *>(widget()); }
 };
 
-QAccessibleInterface *linkFactory(const QString &className, QObject *object)
-{
-    if (className != QLatin1String("parolex::LinkLabel"))
-        return nullptr;
-    return new LinkLabelAccessible(static_cast<LinkLabel *>(object));
-}
-
 } // namespace
 
 LinkLabel::LinkLabel(QWidget *parent) : ClickableLabel(parent)
 {
-    static const bool installed = [] {
-        QAccessible::installFactory(linkFactory);
-        return true;
-    }();
-    Q_UNUSED(installed);
+    describeAs<LinkLabelAccessible, LinkLabel>();
     // A click focuses a link as it does a button, so Enter follows it again.
     setFocusPolicy(Qt::StrongFocus);
 }

@@ -1,10 +1,27 @@
 #pragma once
 
+#include <QAccessible>
+
 class QComboBox;
 class QString;
 class QWidget;
 
 namespace parolex {
+
+template <typename Interface, typename Object>
+QAccessibleInterface *describeWith(const QString &className, QObject *object)
+{
+    if (className != QLatin1String(Object::staticMetaObject.className()))
+        return nullptr;
+    return new Interface(static_cast<Object *>(object));
+}
+
+/// From now on a screen reader is told of every @p Object through an @p Interface made from
+/// it (Qt keeps one factory however often this is called).
+template <typename Interface, typename Object> void describeAs()
+{
+    QAccessible::installFactory(&describeWith<Interface, Object>);
+}
 
 // What a screen reader is told about controls that Qt's own descriptions get wrong for this
 // program.

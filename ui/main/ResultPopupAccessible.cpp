@@ -72,13 +72,6 @@ private:
     int m_row;
 };
 
-QAccessibleInterface *resultPopupFactory(const QString &className, QObject *object)
-{
-    if (className != QLatin1String("parolex::ResultPopupView"))
-        return nullptr;
-    return new ResultPopupAccessible(static_cast<QAbstractItemView *>(object));
-}
-
 } // namespace
 
 ResultPopupAccessible::ResultPopupAccessible(QAbstractItemView *view)
@@ -164,15 +157,6 @@ void ResultPopupAccessible::dropRows() const
     const auto rows = std::exchange(m_rows, {});
     for (QAccessible::Id id : rows)
         QAccessible::deleteAccessibleInterface(id);
-}
-
-void ResultPopupAccessible::install()
-{
-    static const bool installed = [] {
-        QAccessible::installFactory(resultPopupFactory);
-        return true;
-    }();
-    Q_UNUSED(installed);
 }
 
 } // namespace parolex

@@ -1,5 +1,6 @@
 #include "main/ResultPopupView.h"
 
+#include "common/ScreenReader.h"
 #include "main/ResultPopupAccessible.h"
 
 #include <QAccessible>
@@ -20,7 +21,7 @@ void announceRow(QAbstractItemView *view, QAccessible::Event type, int row)
 
 ResultPopupView::ResultPopupView(QWidget *parent) : QTableView(parent)
 {
-    ResultPopupAccessible::install();
+    describeAs<ResultPopupAccessible, ResultPopupView>();
 }
 
 void ResultPopupView::currentChanged(const QModelIndex &current, const QModelIndex &previous)

@@ -1,5 +1,6 @@
 #include "skin/SkinnedWindow.h"
 
+#include "common/ScreenReader.h"
 #include "skin/Skin.h"
 #include "skin/SkinPicture.h"
 #include "skin/SkinnedWindowAccessible.h"
@@ -43,7 +44,7 @@ SkinnedWindow::SkinnedWindow(const QString &titleText, QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint)
 {
     setAttribute(Qt::WA_DeleteOnClose);
-    SkinnedWindowAccessible::install();
+    describeAs<SkinnedWindowAccessible, SkinnedWindow>();
     createSkinControls(this, titleText);
     connectSkinControls();
 }

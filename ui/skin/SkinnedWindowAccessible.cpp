@@ -5,16 +5,6 @@
 #include <QWidget>
 
 namespace parolex {
-namespace {
-
-QAccessibleInterface *skinnedWindowFactory(const QString &className, QObject *object)
-{
-    if (className != QLatin1String("parolex::SkinnedWindow"))
-        return nullptr;
-    return new SkinnedWindowAccessible(static_cast<QWidget *>(object));
-}
-
-} // namespace
 
 SkinnedWindowAccessible::SkinnedWindowAccessible(QWidget *window)
     : QAccessibleWidget(window, QAccessible::Window)
@@ -49,15 +39,6 @@ int SkinnedWindowAccessible::indexOfChild(const QAccessibleInterface *child) con
     if (!child || !child->object() || !child->object()->isWidgetType())
         return -1;
     return int(readChildren().indexOf(static_cast<QWidget *>(child->object())));
-}
-
-void SkinnedWindowAccessible::install()
-{
-    static const bool installed = [] {
-        QAccessible::installFactory(skinnedWindowFactory);
-        return true;
-    }();
-    Q_UNUSED(installed);
 }
 
 } // namespace parolex

@@ -15,9 +15,6 @@ public:
     QAccessibleInterface *child(int index) const override;
     int indexOfChild(const QAccessibleInterface *child) const override;
 
-    /// Registers the interface with Qt's accessibility; once is enough, more does no harm.
-    static void install();
-
 private:
     QList<QWidget *> readChildren() const;
 };

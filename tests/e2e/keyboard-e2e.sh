@@ -2,7 +2,8 @@
 # Drives the real program in a real X server by keyboard alone: Tab through every control
 # twice, start a run with Space, start another from where the focus came back to, pick a
 # password from the result list with the arrow keys and read it from the clipboard, then
-# check a Key in the key check dialog with Tab and Enter.
+# check a Key in the key check dialog with Tab and Enter, open About, follow its mail link with
+# Enter, leave About with Escape and end the program with Alt+F4.
 # Usage: keyboard-e2e.sh PATH/TO/parolex
 set -euo pipefail
 . "$(dirname "$0")/x11-session.sh"
@@ -16,6 +17,12 @@ clipboard_is_password_but() { # OLD: the clipboard holds a default password othe
     now=$(xclip -o -selection clipboard 2>/dev/null) || return 1
     [[ $now =~ $default_password ]] && [ "$now" != "$1" ]
 }
+
+# The desktop's opener stands in for the browser: it notes the address it was given.
+mkdir -p "$session_dir/bin"
+printf '#!/bin/sh\nprintf "%%s\\n" "$*" >>"%s/opened"\n' "$session_dir" >"$session_dir/bin/xdg-open"
+chmod +x "$session_dir/bin/xdg-open"
+export PATH="$session_dir/bin:$PATH"
 
 step "start; the keyboard is on 字母"
 start_program
@@ -70,4 +77,27 @@ keys Tab Return
 keys Tab Return
 wait_until 10 "the key check closing" bash -c "! xdotool search --onlyvisible --name '^Morvik Parolex\$'"
 kill -0 "$program_pid" || fail "the program ended"
+
+step "Tab on from 校验Key to 关于软件, Enter opens About"
+xdotool windowactivate --sync "$main_window" 2>/dev/null || true
+keys Tab Return
+about=$(find_window "Morvik Parolex")
+xdotool windowactivate --sync "$about" 2>/dev/null || true
+
+step "Tab to the mail address, Enter follows it"
+keys Tab Return
+wait_until 10 "the opener starting" test -s "$session_dir/opened"
+grep -qx 'mailto:[^ ]*@[^ ]*' "$session_dir/opened" || fail "the opener was given: $(cat "$session_dir/opened")"
+echo "opened: $(cat "$session_dir/opened")"
+
+step "Escape leaves About"
+keys Escape
+wait_until 10 "About closing" bash -c "! xdotool search --onlyvisible --name '^Morvik Parolex\$'"
+kill -0 "$program_pid" || fail "the program ended"
+
+step "Alt+F4 on the main window ends the program, writing its settings"
+xdotool windowactivate --sync "$main_window" 2>/dev/null || true
+keys alt+F4
+wait_until 10 "the program ending" bash -c "! kill -0 $program_pid"
+[ -s "$program_dir/setup.ini" ] || fail "no settings written"
 echo "1 passed, 0 failed"

@@ -94,7 +94,7 @@ void useFlatFace(QAbstractButton *button)
     palette.setColor(QPalette::Button, buttonFaceGrey());
     button->setPalette(palette);
     button->setStyle(sharedStyle<FlatButtonStyle>());
-    pressOnEnter(button);
+    useCommandButtonKeys(button);
 }
 
 } // namespace parolex

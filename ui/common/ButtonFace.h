@@ -23,8 +23,8 @@ void drawButtonFace(QPainter &painter, const QRect &rect, const QPalette &palett
 /// buttons that paint themselves; the flat push buttons draw the same.
 void drawFocusFrame(QPainter &painter, const QWidget *widget, const QRect &rect);
 
-/// Gives a push button the grey face in every state and draws it with drawButtonFace(); Enter
-/// presses it while it has the focus.
+/// Gives a push button the grey face in every state and draws it with drawButtonFace(); it answers
+/// keys and takes the focus as a command button does (useCommandButtonKeys).
 void useFlatFace(QAbstractButton *button);
 
 } // namespace parolex

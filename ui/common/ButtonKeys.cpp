@@ -37,4 +37,11 @@ void pressOnEnter(QAbstractButton *button)
     new EnterPresses(button);
 }
 
+void useCommandButtonKeys(QAbstractButton *button)
+{
+    // Tool buttons take the focus from Tab only, and some styles say the same of push buttons.
+    button->setFocusPolicy(Qt::StrongFocus);
+    pressOnEnter(button);
+}
+
 } // namespace parolex

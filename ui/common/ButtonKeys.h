@@ -9,4 +9,8 @@ namespace parolex {
 /// a check box is ticked with Space, never with Enter.
 void pressOnEnter(QAbstractButton *button);
 
+/// The keys and focus of a command button on Windows: a mouse click gives it the focus (so
+/// Space or Enter repeats what the click did), and Enter presses it as pressOnEnter() says.
+void useCommandButtonKeys(QAbstractButton *button);
+
 } // namespace parolex

@@ -3,6 +3,7 @@
 #include "Pictures.h"
 #include "common/ButtonFace.h"
 #include "common/Forms.h"
+#include "common/ScreenReader.h"
 #include "info/LinkLauncher.h"
 #include "product/ProductInfo.h"
 #include "skin/Skin.h"
@@ -11,6 +12,7 @@
 #include <QCloseEvent>
 #include <QCursor>
 #include <QFontInfo>
+#include <QFontMetricsF>
 #include <QPixmap>
 #include <QTextBlockFormat>
 #include <QTextCursor>
@@ -30,12 +32,21 @@ void setBase(QWidget *textBox)
 
 // Lines one em apart: the service description's box holds its lines only at that pitch. The
 // Chinese fonts of most systems ask for half as much height again, which would push the last
-// lines out of the box.
+// lines out of the box; and where a font's glyphs fill their whole em (unlike the 12-pixel
+// bitmaps of 宋体) the lines would touch, so the text gets a pixel smaller than the pitch.
 void useEmLinePitch(QTextEdit *box)
 {
+    const int pitch = QFontInfo(box->font()).pixelSize();
+    QFont font = box->font();
+    const auto inkHeight = [](const QFont &f) {
+        return QFontMetricsF(f).tightBoundingRect(QStringLiteral("国")).height();
+    };
+    for (int size = pitch - 1; size > 1 && inkHeight(font) > pitch - 1; --size)
+        font.setPixelSize(size);
+    box->setFont(font);
     box->document()->setDocumentMargin(2);
     QTextBlockFormat lines;
-    lines.setLineHeight(QFontInfo(box->font()).pixelSize(), QTextBlockFormat::FixedHeight);
+    lines.setLineHeight(pitch, QTextBlockFormat::FixedHeight);
     QTextCursor all(box->document());
     all.select(QTextCursor::Document);
     all.mergeBlockFormat(lines);
@@ -81,6 +92,7 @@ Customize::Customize(Forms &forms)
     connect(m_ui->Label7, &ClickableLabel::clicked, this,
             [this] { OpenMailLink(product::mailAddress(), this); });
     connect(m_ui->Command1, &QPushButton::clicked, this, &Customize::unload);
+    unloadOnEscape();
 
     ApplySkin(this);
     centreOver(m_forms.mainWindow());
@@ -90,7 +102,8 @@ Customize::Customize(Forms &forms)
     setBase(m_ui->Text2);
     setBase(m_ui->Text1);
     // The box lies outside the window: holding the focus there leaves no visible control
-    // marked when the dialog opens.
+    // marked when the dialog opens. It says nothing, so a screen reader is not told of it.
+    hideFromScreenReaders(m_ui->Text3);
     m_ui->Text3->setFocus();
 }
 

@@ -42,6 +42,11 @@ FAbout::FAbout(Forms &forms)
             [this] { OpenWebPage(product::webAddress(), this); });
     connect(m_ui->A3, &ClickableLabel::clicked, this, [this] { OpenMailLink(m_ui->A3->text(), this); });
 
+    unloadOnEscape();
+    // Nothing is marked when the dialog opens, as ever: the window holds the focus itself
+    // (taking Escape) until Tab moves it on to the first link.
+    setFocus();
+
     ApplySkin(this);
     centreOver(m_forms.mainWindow());
     QPalette palette = m_ui->Text3->palette();

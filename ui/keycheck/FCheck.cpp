@@ -22,6 +22,9 @@ FCheck::FCheck(Forms &forms)
     useFlatFace(m_ui->Command2);
     connect(m_ui->Command1, &QPushButton::clicked, this, &FCheck::checkKey);
     connect(m_ui->Command2, &QPushButton::clicked, this, &FCheck::unload);
+    // The pictures say the outcome to those who cannot see them.
+    m_ui->Image1->setAccessibleName(keyCheckSentence(true));
+    m_ui->Image2->setAccessibleName(keyCheckSentence(false));
 
     // A password typed here would be checked against a main window that floats above it.
     SetAlwaysOnTop(m_forms.mainWindow(), false);

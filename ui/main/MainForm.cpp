@@ -3,6 +3,7 @@
 #include "common/FileDialog.h"
 #include "common/Forms.h"
 #include "common/FrameStyle.h"
+#include "common/ScreenReader.h"
 #include "main/CaptionBlink.h"
 #include "main/Clipboard.h"
 #include "main/DigitFilter.h"
@@ -50,6 +51,10 @@ MainForm::MainForm(Forms &forms, const MainFormSetup &setup)
         box->setCompleter(nullptr);
         box->setInsertPolicy(QComboBox::NoInsert);
     }
+    // Named by what they hold: Qt on Linux would read out the current text as the name.
+    nameComboBox(m_ui->CoLong, QStringLiteral("密码长度"));
+    nameComboBox(m_ui->CoNum, QStringLiteral("生成数量"));
+    nameComboBox(m_ui->CoCode, QStringLiteral("已生成的密码"));
     fitHintLines();
     for (QGroupBox *frame : findChildren<QGroupBox *>())
         useCaptionOnBorder(frame);

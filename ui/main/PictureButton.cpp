@@ -18,7 +18,7 @@ PictureButton::PictureButton(QWidget *parent) : QToolButton(parent)
     QPalette palette = this->palette();
     palette.setColor(QPalette::Button, buttonFaceGrey());
     setPalette(palette);
-    pressOnEnter(this);
+    useCommandButtonKeys(this);
 }
 
 void PictureButton::paintEvent(QPaintEvent *)

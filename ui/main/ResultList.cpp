@@ -2,11 +2,11 @@
 
 #include "main/ResultListModel.h"
 #include "main/ResultListStyle.h"
+#include "main/ResultPopupView.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QHeaderView>
-#include <QTableView>
 #include <algorithm>
 
 namespace parolex {
@@ -45,7 +45,7 @@ QAbstractItemView *ResultList::popupView(const QComboBox *box)
     // A list view lays out every row before it first shows, even with uniform item sizes:
     // about 2 s and 190 MiB at 16,777,216 rows. A table of fixed row height only keeps one
     // size per row and opens in a tenth of that; without headers or grid it looks the same.
-    auto *table = new QTableView;
+    auto *table = new ResultPopupView;
     table->horizontalHeader()->hide();
     table->horizontalHeader()->setStretchLastSection(true);
     QHeaderView *rows = table->verticalHeader();

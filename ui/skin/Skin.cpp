@@ -2,6 +2,7 @@
 
 #include "Pictures.h"
 #include "common/Fonts.h"
+#include "common/ScreenReader.h"
 #include "skin/SkinPicture.h"
 #include "skin/SkinPictureAccessible.h"
 
@@ -119,6 +120,8 @@ void createSkinControls(QWidget *window, const QString &titleText)
         picture->setObjectName(QLatin1String(piece.name));
         if (piece.buttonName)
             picture->makeButton(QString::fromUtf8(piece.buttonName));
+        else
+            hideFromScreenReaders(picture); // nameless frame: nothing to say
     }
     auto *title = new QLabel(titleText, window);
     title->setObjectName(QStringLiteral("lblTitle"));

@@ -40,6 +40,8 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
+    QRectF deviceAlignedRect() const;
+
     std::unique_ptr<Picture> m_picture;
     bool m_button = false;
 };

@@ -1,5 +1,6 @@
 #include "skin/SkinPictureAccessible.h"
 
+#include "common/ScreenReader.h"
 #include "skin/SkinPicture.h"
 
 namespace parolex {
@@ -7,7 +8,8 @@ namespace {
 
 QAccessibleInterface *skinPictureFactory(const QString &className, QObject *object)
 {
-    if (className != QLatin1String("parolex::SkinPicture"))
+    if (className != QLatin1String("parolex::SkinPicture") ||
+        isHiddenFromScreenReaders(static_cast<QWidget *>(object)))
         return nullptr;
     return new SkinPictureAccessible(static_cast<SkinPicture *>(object));
 }

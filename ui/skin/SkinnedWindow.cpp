@@ -1,8 +1,11 @@
 #include "skin/SkinnedWindow.h"
 
+#include "common/ScreenReader.h"
 #include "skin/Skin.h"
 #include "skin/SkinPicture.h"
+#include "skin/SkinnedWindowAccessible.h"
 
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QScreen>
@@ -41,6 +44,7 @@ SkinnedWindow::SkinnedWindow(const QString &titleText, QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint)
 {
     setAttribute(Qt::WA_DeleteOnClose);
+    describeAs<SkinnedWindowAccessible, SkinnedWindow>();
     createSkinControls(this, titleText);
     connectSkinControls();
 }
@@ -69,6 +73,18 @@ void SkinnedWindow::titleCloseClicked()
 }
 
 void SkinnedWindow::titleHelpClicked() {}
+
+void SkinnedWindow::keyPressEvent(QKeyEvent *event)
+{
+    // Controls leave Escape to their window; a plain Escape only, so a combination meant for
+    // something else never closes a window.
+    if (m_unloadOnEscape && event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        event->accept();
+        unload();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
 
 void SkinnedWindow::connectSkinControls()
 {

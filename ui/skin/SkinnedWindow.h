@@ -27,9 +27,15 @@ protected:
     virtual void titleCloseClicked();
     /// What the question mark does; nothing unless a window says otherwise.
     virtual void titleHelpClicked();
+    /// Escape unloads the window from now on, as the cross does.
+    void unloadOnEscape() { m_unloadOnEscape = true; }
+
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     void connectSkinControls();
+
+    bool m_unloadOnEscape = false;
 };
 
 } // namespace parolex

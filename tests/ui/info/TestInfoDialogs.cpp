@@ -108,6 +108,28 @@ private Q_SLOTS:
         QCOMPARE(control<QLabel>(customize, "Label7")->text(), product::mailAddress());
     }
 
+    void theServiceDescriptionsLinesStandApart()
+    {
+        const QPointer<Customize> customize = load<Customize>();
+        QVERIFY(QTest::qWaitForWindowExposed(customize));
+        auto *box = control<QTextEdit>(customize, "Text1");
+        const QImage image = box->viewport()->grab().toImage();
+        // Rows with ink, in runs: eight lines that say something, each apart from the next and
+        // the last one whole inside the box.
+        QList<int> runs;
+        bool inInk = false;
+        for (int y = 0; y < image.height(); ++y) {
+            bool ink = false;
+            for (int x = 0; x < image.width() && !ink; ++x)
+                ink = qGray(image.pixel(x, y)) < 140;
+            if (ink && !inInk)
+                runs << y;
+            inInk = ink;
+        }
+        QCOMPARE(runs.size(), 8);
+        QVERIFY(!inInk);
+    }
+
     void customizeFloatsOnTopAndKeepsTheMainWindowDisabledWhileOpen()
     {
         const QPointer<Customize> customize = load<Customize>();
@@ -216,6 +238,61 @@ private Q_SLOTS:
         const QPoint offset = box->frameGeometry().center() - dialog->frameGeometry().center();
         QVERIFY2(offset.manhattanLength() <= 2,
                  qPrintable(QStringLiteral("%1,%2").arg(offset.x()).arg(offset.y())));
+    }
+
+    void theKeyboardReachesTheLinksInTheirOrderAndFollowsThem_data()
+    {
+        QTest::addColumn<bool>("inAbout");
+        QTest::addColumn<QStringList>("tabOrder");
+        QTest::addColumn<QList<LinkKind>>("kinds");
+
+        QTest::newRow("About: the mail address, then the web address, as they stand")
+            << true << QStringList{u"A3"_s, u"Label1"_s, u"A3"_s}
+            << QList<LinkKind>{LinkKind::Mail, LinkKind::Web};
+        QTest::newRow("The service dialog: from the hidden box to the web address, the mail address, then OK")
+            << false << QStringList{u"Label6"_s, u"Label7"_s, u"Command1"_s}
+            << QList<LinkKind>{LinkKind::Web, LinkKind::Mail};
+    }
+
+    void theKeyboardReachesTheLinksInTheirOrderAndFollowsThem()
+    {
+        QFETCH(bool, inAbout);
+        QFETCH(QStringList, tabOrder);
+        QFETCH(QList<LinkKind>, kinds);
+
+        QWidget *dialog = inAbout ? static_cast<QWidget *>(load<FAbout>()) : load<Customize>();
+        dialog->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(dialog));
+        QList<BrowserCommand> started;
+        setBrowserStarter([&](const BrowserCommand &command) {
+            started.append(command);
+            return true;
+        });
+
+        const auto key = [&](Qt::Key k) {
+            QTest::keyClick(dialog->windowHandle(), k);
+        };
+        QStringList visited;
+        for (qsizetype i = 0; i < tabOrder.size(); ++i) {
+            key(Qt::Key_Tab);
+            visited << (dialog->focusWidget() ? dialog->focusWidget()->objectName() : QString());
+        }
+        QCOMPARE(visited, tabOrder);
+
+        for (qsizetype i = 0; i < kinds.size(); ++i) {
+            auto *link = control<QLabel>(dialog, tabOrder.at(i).toLatin1().constData());
+            link->clearFocus();
+            const QImage unfocused = link->grab().toImage();
+            link->setFocus(Qt::TabFocusReason);
+            // The buttons' dotted rectangle marks the focused link.
+            QVERIFY(link->grab().toImage() != unfocused);
+            started.clear();
+            key(Qt::Key_Return);
+            key(Qt::Key_Space);
+            const BrowserCommand expected = composeBrowserCommand(u"C:\\WINDOWS", kinds.at(i), link->text());
+            QCOMPARE(started, (QList<BrowserCommand>{expected, expected}));
+        }
+        QVERIFY(dialog->isVisible());
     }
 
 private:

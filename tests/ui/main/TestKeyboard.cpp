@@ -185,6 +185,96 @@ private Q_SLOTS:
             QTRY_VERIFY(!dialog || !dialog->isVisible());
     }
 
+    void aClickLeavesTheFocusOnTheButton_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("button");
+        QTest::newRow("开始") << "main"
+                              << "CmdStart";
+        QTest::newRow("校验Key") << "main"
+                                 << "CmdCheck";
+        QTest::newRow("简单模式") << "main"
+                                  << "Check1";
+        QTest::newRow("总在最前") << "main"
+                                  << "ChTop";
+        QTest::newRow("关于软件") << "main"
+                                  << "CmdAbout";
+        QTest::newRow("软件定制") << "main"
+                                  << "CmdExit";
+        QTest::newRow("确定 of the key check") << "check"
+                                               << "Command1";
+    }
+
+    void aClickLeavesTheFocusOnTheButton()
+    {
+        QFETCH(QString, window);
+        QFETCH(QString, button);
+        MainFormFixture f;
+        QWidget *holder = f.main;
+        if (window == u"check") {
+            f.forms->showKeyCheck();
+            holder = shownWindow<FCheck>();
+        }
+        activate(holder);
+        auto *target = holder->findChild<QAbstractButton *>(button);
+        QTest::mouseClick(target, Qt::LeftButton);
+        // The service dialog disables the main window while it is open; the focus comes back
+        // with the window.
+        if (Customize *service = shownWindow<Customize>())
+            service->unload();
+        // Whatever the click opened, the button's own window keeps it as its focus.
+        QTRY_COMPARE(holder->focusWidget(), target);
+    }
+
+    void spaceRepeatsARunStartedWithTheMouse()
+    {
+        MainFormFixture f;
+        activate(f.main);
+        QTest::mouseClick(f.control<QAbstractButton>("CmdStart"), Qt::LeftButton);
+        const qint64 firstRun = f.random.bytesServed;
+        QVERIFY(firstRun > 0);
+        QTRY_COMPARE(focusName(), QStringLiteral("CmdStart"));
+
+        pressAndRelease(f.main, Qt::Key_Space);
+        QVERIFY(f.random.bytesServed > firstRun);
+        QVERIFY(f.control<QAbstractButton>("CLetter")->isChecked());
+        QVERIFY(f.control<QAbstractButton>("CChooseBig")->isEnabled());
+    }
+
+    void escapeLeavesEveryDialog_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::newRow("About, where nothing holds the focus") << "about";
+        QTest::newRow("About, from a link") << "about link";
+        QTest::newRow("the service dialog, from its hidden box") << "customize";
+        QTest::newRow("the key check, from the Key") << "check";
+    }
+
+    void escapeLeavesEveryDialog()
+    {
+        QFETCH(QString, window);
+        MainFormFixture f;
+        QWidget *dialog = nullptr;
+        if (window.startsWith(u"about")) {
+            f.forms->showAbout();
+            dialog = shownWindow<FAbout>();
+        } else if (window == u"customize") {
+            f.forms->showCustomize();
+            dialog = shownWindow<Customize>();
+        } else {
+            f.forms->showKeyCheck();
+            dialog = shownWindow<FCheck>();
+        }
+        QVERIFY(dialog);
+        activate(dialog);
+        if (window == u"about link")
+            pressAndRelease(dialog, Qt::Key_Tab);
+        const QPointer<QWidget> guard = dialog;
+        pressAndRelease(dialog, Qt::Key_Escape);
+        QTRY_VERIFY(!guard || !guard->isVisible());
+        QVERIFY(f.main->isEnabled());
+    }
+
     void pictureCheckBoxesKeepTheirOwnKeys()
     {
         MainFormFixture f;

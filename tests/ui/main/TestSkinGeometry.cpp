@@ -1,12 +1,17 @@
 #include "MainFormFixture.h"
 #include "common/Fonts.h"
 #include "common/MessageBox.h"
+#include "info/Customize.h"
+#include "info/FAbout.h"
+#include "keycheck/FCheck.h"
 #include "progress/Waiting.h"
 #include "skin/Skin.h"
 #include "skin/SkinnedWindow.h"
 
 #include <QAbstractButton>
 #include <QLabel>
+#include <QProcess>
+#include <cmath>
 
 using namespace parolex;
 
@@ -21,6 +26,39 @@ QRect skinRect(const QWidget *window, const char *name)
 {
     const auto *control = window->findChild<QWidget *>(QLatin1String(name), Qt::FindDirectChildrenOnly);
     return control ? control->geometry() : QRect();
+}
+
+// Set in the child process that looks at the windows at one scale.
+const char scaleProbe[] = "PAROLEX_SCALE_PROBE";
+
+/// Columns of the bottom border and rows of the side borders lighter than the pixels on both
+/// sides of them: the background showing through between two pieces.
+QStringList seams(const QImage &image, qreal scale)
+{
+    QStringList found;
+    const auto light = [&](QRgb middle, QRgb a, QRgb b) {
+        return qGray(middle) > qGray(a) + 12 && qGray(middle) > qGray(b) + 12;
+    };
+    // Clear of the rounded corners: 14 pixels of the design in from every edge; and of the
+    // windows' own controls, which reach into the bottom border as far as 13 pixels from the
+    // edge.
+    const int inset = int(std::ceil(14 * scale));
+    const int border = int(std::floor(11 * scale));
+    for (int y = image.height() - border; y < image.height() - 2; ++y) {
+        for (int x = inset; x < image.width() - inset; ++x) {
+            if (light(image.pixel(x, y), image.pixel(x - 1, y), image.pixel(x + 1, y)))
+                found << QStringLiteral("bottom border column %1 row %2").arg(x).arg(y);
+        }
+    }
+    const int side = int(std::floor(19 * scale));
+    for (int x : {2, side / 2, image.width() - 1 - side / 2, image.width() - 3}) {
+        // Below the title bar and its buttons.
+        for (int y = int(std::ceil(30 * scale)) + 1; y < image.height() - inset; ++y) {
+            if (light(image.pixel(x, y), image.pixel(x, y - 1), image.pixel(x, y + 1)))
+                found << QStringLiteral("side border row %1 column %2").arg(y).arg(x);
+        }
+    }
+    return found;
 }
 
 } // namespace
@@ -108,6 +146,51 @@ private Q_SLOTS:
               QPoint(0, 150), QPoint(395, 150), QPoint(0, 80)})
             QVERIFY2(region.contains(inside),
                      qPrintable(QStringLiteral("%1,%2").arg(inside.x()).arg(inside.y())));
+    }
+
+    void theFrameIsSeamlessAtEveryScale_data()
+    {
+        QTest::addColumn<QByteArray>("scale");
+        QTest::newRow("at 1") << QByteArray("1");
+        QTest::newRow("at 1.25, where a piece's edge falls inside a screen pixel") << QByteArray("1.25");
+        QTest::newRow("at 1.5") << QByteArray("1.5");
+        QTest::newRow("at 2") << QByteArray("2");
+    }
+
+    void theFrameIsSeamlessAtEveryScale()
+    {
+        // The scale is read when the program starts: each is looked at in a process of its own.
+        QFETCH(QByteArray, scale);
+        QProcess probe;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("QT_SCALE_FACTOR"), QString::fromLatin1(scale));
+        environment.insert(QLatin1String(scaleProbe), QStringLiteral("1"));
+        probe.setProcessEnvironment(environment);
+        probe.setProcessChannelMode(QProcess::MergedChannels);
+        probe.start(QCoreApplication::applicationFilePath(), {QStringLiteral("everyWindowAtThisScale")});
+        QVERIFY(probe.waitForFinished(120'000));
+        QVERIFY2(probe.exitStatus() == QProcess::NormalExit && probe.exitCode() == 0,
+                 probe.readAll().constData());
+    }
+
+    void everyWindowAtThisScale()
+    {
+        if (!qEnvironmentVariableIsSet(scaleProbe))
+            QSKIP("looked at by theFrameIsSeamlessAtEveryScale, one scale a process");
+        MainFormFixture f;
+        f.forms->showAbout();
+        f.forms->showKeyCheck();
+        f.forms->showCustomize();
+        const QList<QWidget *> windows{f.main, shownWindow<FAbout>(), shownWindow<FCheck>(),
+                                       shownWindow<Customize>(), &f.forms->progress()};
+        for (QWidget *window : windows) {
+            QVERIFY(QTest::qWaitForWindowExposed(window));
+            const QImage image = window->grab().toImage();
+            const QStringList found = seams(image, image.devicePixelRatio());
+            QVERIFY2(found.isEmpty(),
+                     qPrintable(QString::fromLatin1(window->metaObject()->className()) +
+                                QStringLiteral(": ") + found.mid(0, 5).join(QStringLiteral(", "))));
+        }
     }
 
     void everyWindowHoldsTheTwelveSkinControls()

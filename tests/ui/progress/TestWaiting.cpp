@@ -3,17 +3,23 @@
 #include "common/MessageBox.h"
 #include "info/FAbout.h"
 #include "main/MainForm.h"
+#include "progress/ProgressLabel.h"
 #include "progress/Waiting.h"
 #include "support/MemoryTextFileLayer.h"
 #include "support/ScriptedRandomSource.h"
 #include "support/ShownWindow.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
+#include <QAccessibleValueInterface>
+#include <QComboBox>
 #include <QFontMetricsF>
 #include <QLabel>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QWindow>
+#include <algorithm>
 
 using namespace parolex;
 
@@ -128,6 +134,51 @@ private Q_SLOTS:
         m_forms->unloadProgress();
         QVERIFY(m_main->isEnabled());
         QVERIFY(!shownWindow<Waiting>());
+    }
+
+    void aRunIsHeardAsAProgressValueAFewTimesASecond()
+    {
+        // Every read of the clock moves it on 10 ms: the run's 201 reports take two seconds.
+        qint64 now = 0;
+        ProgressLabel::useClock([&now] { return now += 10'000'000; });
+        m_main->findChild<QComboBox *>(QStringLiteral("CoNum"))->setEditText(QStringLiteral("200000"));
+
+        // The progress window is loaded by the run, which passes events before its first report.
+        QList<double> told;
+        QAccessibleInterface *progress = nullptr;
+        QTimer::singleShot(0, this, [&] {
+            auto *label = shownWindow<Waiting>()->findChild<ProgressLabel *>(QStringLiteral("Label1"));
+            connect(label, &ProgressLabel::announced, this, [&](double share) { told << share; });
+            progress = QAccessible::queryAccessibleInterface(label);
+        });
+        QTest::mouseClick(m_main->findChild<QWidget *>(QStringLiteral("CmdStart")), Qt::LeftButton);
+        ProgressLabel::useClock({});
+        QCOMPARE(m_main->findChild<QComboBox *>(QStringLiteral("CoCode"))->count(), 200000);
+        QVERIFY(progress);
+
+        // The first share at once, then one every quarter second at most, and the last share
+        // once when the run ends.
+        QVERIFY2(told.size() >= 2 && told.size() <= now / ProgressLabel::announcementIntervalNs + 2,
+                 qPrintable(QString::number(told.size())));
+        QCOMPARE(told.last(), 100.0);
+        QCOMPARE(told.count(100.0), 1);
+        QVERIFY(std::is_sorted(told.cbegin(), told.cend()));
+    }
+
+    void theShareIsAProgressValueUnderOneName()
+    {
+        Waiting &waiting = m_forms->progress();
+        waiting.setProgressText(QStringLiteral(" 39.8397445678711%"));
+        QAccessibleInterface *node =
+            QAccessible::queryAccessibleInterface(waiting.findChild<QLabel *>(QStringLiteral("Label1")));
+        QCOMPARE(node->role(), QAccessible::ProgressBar);
+        // A name of its own: a new text is no new name for a screen reader to announce.
+        QCOMPARE(node->text(QAccessible::Name), QStringLiteral("进度"));
+        QCOMPARE(node->text(QAccessible::Value), QStringLiteral("39.8397445678711%"));
+        QAccessibleValueInterface *value = node->valueInterface();
+        QVERIFY(value);
+        QCOMPARE(value->currentValue().toDouble(), 39.8397445678711);
+        QCOMPARE(value->maximumValue().toDouble(), 100.0);
     }
 
     void messageAndHelpOpenTheAboutDialog_data()

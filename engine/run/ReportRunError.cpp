@@ -63,8 +63,9 @@ void ReportRunError(Failure failure, RunContext &run)
     // The run has failed already; a second failure while closing adds nothing the user
     // could act on.
     (void)run.closeFiles();
-    run.ui.showMessage(runErrorText(failure), QString(), MessageIcon::Information);
-    run.ui.closeProgress();
+    run.sink.showMessage(
+        {RunMessage::Kind::Failure, runErrorText(failure), QString(), MessageIcon::Information, failure});
+    run.sink.closeProgress();
 }
 
 } // namespace parolex

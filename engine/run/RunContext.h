@@ -4,22 +4,19 @@
 #include "key/KeyLineReader.h"
 #include "random/RandomSource.h"
 #include "run/GenerationOptions.h"
-#include "run/ResultSink.h"
+#include "run/RunSink.h"
 #include "run/RunStep.h"
-#include "run/RunUi.h"
 #include "text/OutputFileWriter.h"
 
 #include <memory>
 
 namespace parolex {
 
-/// What one run works with: its options, where its results go, the three seams and the
-/// files it holds open.
+/// What one run works with: its options, the three seams and the files it holds open.
 struct RunContext
 {
     const GenerationOptions &options;
-    RunUi &ui;
-    ResultSink &results;
+    RunSink &sink;
     RandomSource &random;
     TextFileLayer &files;
     qint64 count = 0;

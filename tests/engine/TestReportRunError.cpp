@@ -85,7 +85,7 @@ void TestReportRunError::everyNumberHasItsText()
 void TestReportRunError::closesTheFilesThenShowsTheMessageThenClosesTheProgressWindow()
 {
     const GenerationOptions options;
-    RunContext run{options, ui, ui, random, files, 1, nullptr, nullptr};
+    RunContext run{options, ui, random, files, 1, nullptr, nullptr};
     run.keys = std::make_unique<KeyLineReader>(std::make_unique<RecordedFile>(ui, u"keys"_s));
     run.output = std::make_unique<OutputFileWriter>(std::make_unique<RecordedFile>(ui, u"output"_s));
     ReportRunError(Failure::FileNotFound, run);

@@ -80,9 +80,9 @@ RunStep RandomRun::run()
     if (m_run.options.everyClass)
         coverage.emplace(m_run.options, alphabet);
 
-    // The run owns the block's memory until it hands rows over; rows past size() are its
+    // The block is empty yet, so its next row is its first; rows past size() are the run's
     // scratch space for the batch being drawn.
-    auto *rows = const_cast<quint8 *>(m_block->row(0));
+    quint8 *const rows = m_block->nextRow();
     std::vector<quint8> kept(size_t(batchSize), 1);
     QByteArray lastPassword(m_length, Qt::Uninitialized);
 

@@ -26,7 +26,8 @@ struct RunContext
     /// Ends the run with a message of its own: the files are closed first (their buffered
     /// lines written out), then the message, then the progress window closes.
     RunStep reject(const QString &text, const QString &title, MessageIcon icon);
-    /// Closes every open file; the first failure is returned.
+    /// Closes every open file. The output file's failure is the one returned when both
+    /// fail: it is the file that loses passwords, the Key file only loses its reading.
     Failure closeFiles();
 };
 

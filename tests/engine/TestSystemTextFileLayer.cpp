@@ -240,8 +240,8 @@ void TestSystemTextFileLayer::oneWriterPerFileAndNoWriterWhileItIsRead()
     QVERIFY(writing);
     QCOMPARE((*writing)->write("first\r\n"), Failure::None);
     // A second writer and a reader are turned away as "in use", and nothing is emptied.
-    QCOMPARE(m_layer.createForWriting(file).failure(), Failure::PermissionDenied);
-    QCOMPARE(m_layer.openForReading(file).failure(), Failure::PermissionDenied);
+    QCOMPARE(m_layer.createForWriting(file).failure(), Failure::FileInUse);
+    QCOMPARE(m_layer.openForReading(file).failure(), Failure::FileInUse);
     QCOMPARE((*writing)->close(), Failure::None);
     QCOMPARE(readLines(m_layer, file), QStringList{u"first"_s});
 
@@ -249,7 +249,7 @@ void TestSystemTextFileLayer::oneWriterPerFileAndNoWriterWhileItIsRead()
     Result<std::unique_ptr<ByteSource>> reading = m_layer.openForReading(file);
     QVERIFY(reading);
     QCOMPARE(readLines(m_layer, file), QStringList{u"first"_s});
-    QCOMPARE(m_layer.createForWriting(file).failure(), Failure::PermissionDenied);
+    QCOMPARE(m_layer.createForWriting(file).failure(), Failure::FileInUse);
     QCOMPARE((*reading)->close(), Failure::None);
     QVERIFY(m_layer.createForWriting(file));
 

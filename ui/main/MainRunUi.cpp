@@ -4,7 +4,6 @@
 #include "common/MessageBox.h"
 #include "main/Clipboard.h"
 #include "main/ResultList.h"
-#include "progress/Waiting.h"
 #include "run/RunGeneration.h"
 
 #include <QComboBox>

@@ -2,6 +2,7 @@
 
 #include "common/Forms.h"
 #include "main/MainFormSetup.h"
+#include "progress/Waiting.h"
 
 #include <QPointer>
 #include <memory>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "run/RunGeneration.h"
+#include "run/RunSink.h"
 
 namespace parolex {
 

@@ -1,4 +1,4 @@
-// The commands that drive a whole run of RunGeneration, as the desktop's start button does.
+// The commands that drive a whole run: the desktop's stages, in the terminal's order.
 #include "Commands.h"
 
 #include "ArgumentBytes.h"
@@ -7,13 +7,12 @@
 #include "OptionValues.h"
 #include "StandardOutput.h"
 #include "TerminalFileLayer.h"
-#include "TerminalRunUi.h"
+#include "TerminalRunSink.h"
 #include "random/SodiumRandomSource.h"
 #include "run/ClassCoverage.h"
 #include "run/GenerationOptions.h"
 #include "run/RunChecks.h"
-#include "run/RunGeneration.h"
-#include "run/RunTexts.h"
+#include "run/RunStages.h"
 
 #include <QCoreApplication>
 #include <memory>
@@ -67,13 +66,6 @@ std::optional<ExitStatus> applyCountAndLength(CommandParser &command, Generation
     return std::nullopt;
 }
 
-/// Whether a run of @p options would get past its count checks: a count of 0 does nothing,
-/// as in the desktop program, whatever else the options say.
-bool countGoesOn(const GenerationOptions &options)
-{
-    return readCount(options.CountText).verdict == CountVerdict::Accepted;
-}
-
 /// What the options leave to draw from, looked at before the run: --every-class asking for
 /// more classes than a password has places is refused in words that say so, and --entropy
 /// tells the strength of one password.
@@ -98,49 +90,6 @@ std::optional<ExitStatus> weighPasswords(CommandParser &command, ErrorStream &er
     return std::nullopt;
 }
 
-/// What the run's own checks would refuse, in the desktop's words, but before the run empties
-/// the output file: the terminal has no header to write first.
-std::optional<ExitStatus> refuseBeforeTheRun(ErrorStream &errors, const GenerationOptions &options)
-{
-    if (!countGoesOn(options))
-        return std::nullopt;
-    const std::optional<Rejection> rejection = randomOptionsRejection(options);
-    if (!rejection)
-        return std::nullopt;
-    errors.message(rejection->text, rejection->title);
-    return ExitStatus::Rejected;
-}
-
-/// The terminal's files, with the Key file opened before the run: a Key file that cannot be
-/// opened is told before the run empties the output file.
-class KeyFileOpenedFirst : public TextFileLayer
-{
-public:
-    KeyFileOpenedFirst(TextFileLayer &files, const QString &path, std::unique_ptr<ByteSource> keys)
-        : m_files(files), m_path(path), m_keys(std::move(keys))
-    {}
-
-    Result<std::unique_ptr<ByteSource>> openForReading(const QString &path) override
-    {
-        if (m_keys && path == m_path)
-            return std::move(m_keys);
-        return m_files.openForReading(path);
-    }
-    Result<std::unique_ptr<ByteSink>> createForWriting(const QString &path) override
-    {
-        return m_files.createForWriting(path);
-    }
-    bool sameFile(const QString &first, const QString &second) override
-    {
-        return m_files.sameFile(first, second);
-    }
-
-private:
-    TextFileLayer &m_files;
-    QString m_path;
-    std::unique_ptr<ByteSource> m_keys;
-};
-
 ExitStatus runInTerminal(ErrorStream &errors, const GenerationOptions &options, bool quiet)
 {
     // With an output file the passwords go there only, as in the desktop program, and
@@ -148,38 +97,18 @@ ExitStatus runInTerminal(ErrorStream &errors, const GenerationOptions &options, 
     std::unique_ptr<StandardOutput> results;
     if (!options.FileOutput)
         results = std::make_unique<StandardOutput>(errors);
-    TerminalRunUi ui(errors, results.get(), quiet);
-    SodiumRandomSource random;
     TerminalFileLayer files;
-    std::unique_ptr<ByteSource> keys;
-    // A Key file that is also the output is left to the run, which refuses it with its own
-    // message: opened here first, Windows' share modes would turn that into failure 70.
-    if (options.FromKey && options.FileOutput && countGoesOn(options) && !options.KeyFilePath.isEmpty() &&
-        !files.sameFile(options.KeyFilePath, options.OutputFilePath)) {
-        Result<std::unique_ptr<ByteSource>> opened = files.openForReading(options.KeyFilePath);
-        if (!opened) {
-            errors.reportFailure(opened.failure());
-            return ExitStatus::Failed;
-        }
-        keys = std::move(*opened);
-    }
-    KeyFileOpenedFirst layer(files, options.KeyFilePath, std::move(keys));
-    const RunOutcome outcome = RunGeneration(options, ui, ui, random, layer);
-    if (results)
-        results->flush();
-    const std::optional<TerminalRunUi::Message> message = ui.takeMessage();
-    // A reader that has all it wanted (`| head`) is no failure, as for standard output.
-    if (outcome.kind == RunOutcome::Kind::Failed && files.outputReaderHasGone())
-        return ExitStatus::Success;
-    if (outcome.kind == RunOutcome::Kind::Failed) {
-        errors.reportFailure(outcome.failure);
-    } else if (message) {
-        // The completion message names the file written; standard output needs no naming.
-        const bool completed = outcome.kind == RunOutcome::Kind::Completed;
-        if (!(completed && (quiet || TerminalFileLayer::isStandardStream(options.OutputFilePath))))
-            errors.message(message->text, message->title);
-    }
-    return exitStatusOf(outcome);
+    TerminalRunSink sink(errors, results.get(), files, options.OutputFilePath, quiet);
+    SodiumRandomSource random;
+    RunStages run(options, sink, random, files);
+    // Every refusal comes before a file is touched, so that a refused run leaves the output
+    // file as it was, and the Key file is opened before the output file is emptied. A Key
+    // file that is also the output is refused before either is opened: opened first,
+    // Windows' share modes would turn that into failure 70.
+    run.perform({&RunStages::checkCount, &RunStages::checkSameFile, &RunStages::checkRandomOptions,
+                 &RunStages::checkFileNames, &RunStages::checkCodePage, &RunStages::openInputs,
+                 &RunStages::openOutput, &RunStages::showProgress, &RunStages::generate, &RunStages::finish});
+    return sink.exitStatus();
 }
 
 } // namespace
@@ -282,8 +211,6 @@ ExitStatus runGenerateCommand(ErrorStream &errors, const QStringList &arguments)
     if (const std::optional<ExitStatus> refused =
             weighPasswords(command, errors, options, command.isSet(u"entropy"_s)))
         return *refused;
-    if (const std::optional<ExitStatus> refused = refuseBeforeTheRun(errors, options))
-        return *refused;
     return runInTerminal(errors, options, command.isQuiet());
 }
 
@@ -315,12 +242,6 @@ ExitStatus runConvertCommand(ErrorStream &errors, const QStringList &arguments)
     for (const QString &path : {options.KeyFilePath, options.OutputFilePath}) {
         if (const std::optional<QString> refusal = fileNameRefusal(path))
             return command.refuse(*refusal);
-    }
-    // Before the run, which writes the output file's header first: a refused conversion
-    // leaves the output file as it was.
-    if (options.KeyFilePath.isEmpty() && countGoesOn(options)) {
-        errors.message(texts::fileNamesMissing(), texts::doneTitle());
-        return ExitStatus::Rejected;
     }
     return runInTerminal(errors, options, command.isQuiet());
 }

@@ -7,11 +7,6 @@ BenchRunUi::BenchRunUi()
     m_sinceEvents.start();
 }
 
-void BenchRunUi::showMessage(const QString &text, const QString &, MessageIcon)
-{
-    m_messages << text;
-}
-
 void BenchRunUi::appendResults(const SharedPasswordBlock &block, qsizetype first, qsizetype count)
 {
     m_results.append(block, first, count);

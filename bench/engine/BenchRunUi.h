@@ -1,7 +1,6 @@
 #pragma once
 
-#include "run/ResultSink.h"
-#include "run/RunUi.h"
+#include "run/RunSink.h"
 #include "store/ResultStore.h"
 
 #include <QElapsedTimer>
@@ -11,28 +10,26 @@ namespace parolex::bench {
 
 /// A user interface that keeps the list in a ResultStore, as the main window does, asks
 /// for an event pass every 10 ms, and measures the longest stretch between two passes.
-class BenchRunUi : public RunUi, public ResultSink
+class BenchRunUi : public RunSink
 {
 public:
     BenchRunUi();
 
-    void showMessage(const QString &text, const QString &title, MessageIcon icon) override;
-    void showProgress() override {}
-    void showProgressLabel() override {}
+    void showMessage(const RunMessage &message) override { m_messages << message.text; }
     void setProgressText(const QString &text) override { m_progressText = text; }
-    void closeProgress() override {}
     void clearResults() override { m_results.clear(); }
     void appendResults(const SharedPasswordBlock &block, qsizetype first, qsizetype count) override;
     void insertResultAtTop(QStringView password) override { m_results.insertAtTop(password); }
-    void selectResult(QStringView password) override { m_selectedRow = m_results.indexOf(password); }
-    void enableResults() override {}
-    void setClipboardText(const QString &text) override { m_clipboard = text; }
+    void choosePassword(QStringView password) override
+    {
+        m_selectedRow = m_results.indexOf(password);
+        m_clipboard = password.toString();
+    }
     /// Reads the clock on every 64th question only: a clock read costs about 30 ns, half a
     /// second over the 16,777,216 questions of the largest run, while 64 candidates take
     /// about 10 µs.
     bool eventPassDue() override { return (++m_questions & 63) == 0 && m_sinceEvents.hasExpired(10); }
     void processPendingEvents() override;
-    bool stopRequested() override { return false; }
 
     const ResultStore &results() const { return m_results; }
     qsizetype selectedRow() const { return m_selectedRow; }

@@ -7,8 +7,8 @@ namespace parolex {
 /// A failure of a run, carried as its number, or none. Every function that can fail returns
 /// one (or a Result that holds one); the build turns a dropped failure into an error.
 ///
-/// The report has texts of its own for Overflow, FileNotFound, DeviceIoError,
-/// PermissionDenied, PathFileAccessError and CodePageMissing; every other number reaches the generic text
+/// The report has texts of its own for Overflow, FileNotFound, DeviceIoError, FileInUse,
+/// AccessRefused and CodePageMissing; every other number reaches the generic text
 /// with the number in it, so each keeps a meaning of its own here.
 ///
 /// How the operating system's failures map onto these numbers lives in one place per
@@ -46,8 +46,8 @@ public:
         InputPastEnd = 62,
         TooManyFiles = 67,
         DeviceUnavailable = 68,
-        PermissionDenied = 70,
-        PathFileAccessError = 75,
+        FileInUse = 70,     ///< another process holds the file
+        AccessRefused = 75, ///< the system refuses access (EACCES, EPERM, a read-only file)
         PathNotFound = 76,
         CodePageMissing = 936
     };

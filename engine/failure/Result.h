@@ -2,6 +2,8 @@
 
 #include "failure/Failure.h"
 
+#include <QtGlobal>
+
 #include <utility>
 
 namespace parolex {
@@ -18,10 +20,19 @@ public:
     explicit operator bool() const { return !m_failure; }
     Failure failure() const { return m_failure; }
 
-    T &operator*() { return m_value; }
-    const T &operator*() const { return m_value; }
-    T *operator->() { return &m_value; }
-    const T *operator->() const { return &m_value; }
+    // A failed result holds no value worth reading: reading it is a fault of the caller.
+    T &operator*()
+    {
+        Q_ASSERT_X(!m_failure, "Result", "the value of a failed result");
+        return m_value;
+    }
+    const T &operator*() const
+    {
+        Q_ASSERT_X(!m_failure, "Result", "the value of a failed result");
+        return m_value;
+    }
+    T *operator->() { return &**this; }
+    const T *operator->() const { return &**this; }
 
 private:
     T m_value{};

@@ -13,7 +13,7 @@ SystemFile::~SystemFile()
 Result<std::unique_ptr<SystemFile>> SystemFile::open(const QString &path, Purpose purpose)
 {
     if (path.isEmpty())
-        return Failure::PathFileAccessError;
+        return Failure::AccessRefused;
     const Result<qintptr> handle = openHandle(path, purpose);
     if (!handle)
         return handle.failure();

@@ -28,11 +28,11 @@ Failure failureNumberOf(int error, bool reading, bool folderExists)
     case EROFS:
     case EISDIR:
     case ELOOP:
-        return Failure::PathFileAccessError;
+        return Failure::AccessRefused;
     case ETXTBSY:
     case EBUSY:
     case EWOULDBLOCK: // another process holds the file's lock
-        return Failure::PermissionDenied;
+        return Failure::FileInUse;
     case EIO:
         return Failure::DeviceIoError;
     case ENOSPC:
@@ -103,8 +103,10 @@ Result<qintptr> SystemFile::openHandle(const QString &path, Purpose purpose)
     };
     // Linux opens a folder for reading without complaint; the run needs a file.
     struct stat info;
-    if (::fstat(fd, &info) == 0 && S_ISDIR(info.st_mode))
-        return fail(Failure::PathFileAccessError);
+    if (::fstat(fd, &info) != 0)
+        return fail(failureOf(errno));
+    if (S_ISDIR(info.st_mode))
+        return fail(Failure::AccessRefused);
     // Devices and pipes (/dev/null, /dev/full, a FIFO) are shared by every process of the
     // system and cannot be emptied: only files are locked and emptied.
     if (S_ISREG(info.st_mode)) {

@@ -27,10 +27,10 @@ Failure failureNumberOf(DWORD error, bool reading, bool folderExists)
     case ERROR_ACCESS_DENIED:
     case ERROR_WRITE_PROTECT:
     case ERROR_CANT_RESOLVE_FILENAME:
-        return Failure::PathFileAccessError;
+        return Failure::AccessRefused;
     case ERROR_SHARING_VIOLATION:
     case ERROR_LOCK_VIOLATION:
-        return Failure::PermissionDenied;
+        return Failure::FileInUse;
     case ERROR_CRC:
     case ERROR_READ_FAULT:
     case ERROR_WRITE_FAULT:
@@ -130,7 +130,7 @@ DWORD standardHandleOf(SystemFile::Standard stream)
 Result<qintptr> SystemFile::openHandle(const QString &path, Purpose purpose)
 {
     if (QFileInfo(path).isDir())
-        return Failure::PathFileAccessError;
+        return Failure::AccessRefused;
     const bool reading = purpose == Purpose::Reading;
     const std::wstring native = systemPath(path);
     const HANDLE opened =

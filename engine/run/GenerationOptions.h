@@ -25,7 +25,7 @@ struct GenerationOptions
     bool UseUpperCase = true;                      ///< 'A'..'Z'
     bool UseDigits = true;                         ///< '0'..'9'
     bool UseUnderscore = true;                     ///< '_'
-    QString OwnSymbols = QStringLiteral("+-=\\/"); ///< at most 10 characters, appended to the pool as typed
+    QString OwnSymbols = QStringLiteral("+-=\\/"); ///< at most limits.maxOwnSymbols, appended as typed
     bool FilterDuplicates = false;                 ///< drop a random password already in the list
     bool FromKey = false;                          ///< derive from Keys instead of drawing
     bool FileOutput = false; ///< write the results to OutputFilePath; with FromKey: convert KeyFilePath

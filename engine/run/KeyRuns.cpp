@@ -10,27 +10,34 @@ namespace parolex {
 
 RunStep runSingleKey(RunContext &run)
 {
-    run.results.clearResults();
+    run.sink.clearResults();
     const Result<QString> password = DeriveKeyPassword(run.options.KeyText);
     if (!password)
         return password.failure();
-    run.results.insertResultAtTop(*password);
-    run.results.selectResult(*password);
-    run.ui.setClipboardText(*password);
+    run.sink.insertResultAtTop(*password);
+    run.sink.choosePassword(*password);
+    return RunStep::proceed();
+}
+
+RunStep checkKeyFileNames(RunContext &run)
+{
+    const GenerationOptions &options = run.options;
+    if (options.KeyFilePath.isEmpty() || options.OutputFilePath.isEmpty())
+        return run.reject(texts::fileNamesMissing(), texts::doneTitle(), MessageIcon::Information);
+    return RunStep::proceed();
+}
+
+RunStep openKeyFile(RunContext &run)
+{
+    Result<std::unique_ptr<ByteSource>> opened = run.files.openForReading(run.options.KeyFilePath);
+    if (!opened)
+        return opened.failure();
+    run.keys = std::make_unique<KeyLineReader>(std::move(*opened));
     return RunStep::proceed();
 }
 
 RunStep runKeyFile(RunContext &run)
 {
-    const GenerationOptions &options = run.options;
-    if (options.KeyFilePath.isEmpty() || options.OutputFilePath.isEmpty())
-        return run.reject(texts::fileNamesMissing(), texts::doneTitle(), MessageIcon::Information);
-
-    Result<std::unique_ptr<ByteSource>> opened = run.files.openForReading(options.KeyFilePath);
-    if (!opened)
-        return opened.failure();
-    run.keys = std::make_unique<KeyLineReader>(std::move(*opened));
-
     QString key;
     const auto wipeKey = qScopeGuard([&key] { wipe(key); });
     while (!run.keys->atEnd()) {
@@ -39,7 +46,7 @@ RunStep runKeyFile(RunContext &run)
         const Result<QString> password = DeriveKeyPassword(key);
         if (!password)
             return password.failure();
-        run.results.insertResultAtTop(*password);
+        run.sink.insertResultAtTop(*password);
         if (const Failure failure = run.output->writeLine(*password))
             return failure;
     }

@@ -8,9 +8,13 @@ namespace parolex {
 /// the clipboard.
 RunStep runSingleKey(RunContext &run);
 
-/// Every line of the Key file derived, each password inserted at the top of the list and
-/// written to the output file in file order. No event passes: the conversion of a million
-/// Keys takes about a second.
+/// A Key-file conversion needs both file names.
+RunStep checkKeyFileNames(RunContext &run);
+/// Opens the Key file of a Key-file conversion.
+RunStep openKeyFile(RunContext &run);
+/// Every line of the open Key file derived, each password inserted at the top of the list
+/// and written to the output file in file order. No event passes: the conversion of a
+/// million Keys takes about a second.
 RunStep runKeyFile(RunContext &run);
 
 } // namespace parolex

@@ -49,14 +49,13 @@ void RandomRun::deliver()
     const qsizetype size = m_block->size();
     if (size == m_delivered)
         return;
-    m_run.results.appendResults(m_sharedBlock, m_delivered, size - m_delivered);
+    m_run.sink.appendResults(m_sharedBlock, m_delivered, size - m_delivered);
     m_delivered = size;
-    m_run.ui.showProgressLabel();
 }
 
 RunStep RandomRun::run()
 {
-    RunUi &ui = m_run.ui;
+    RunSink &sink = m_run.sink;
     const qint64 count = m_run.count;
     QList<quint8> entryValues;
     const CharacterPool alphabet = alphabetOf(m_pool, entryValues);
@@ -67,9 +66,9 @@ RunStep RandomRun::run()
     if (m_run.options.FilterDuplicates) {
         filter.emplace(distinctPasswordsAtMost(alphabet.size(), m_length, count), m_length);
         while (filter->prepareNextPiece()) {
-            if (ui.eventPassDue()) {
-                ui.processPendingEvents();
-                if (ui.stopRequested())
+            if (sink.eventPassDue()) {
+                sink.processPendingEvents();
+                if (sink.stopRequested())
                     return RunStep::stopped();
             }
         }
@@ -81,9 +80,9 @@ RunStep RandomRun::run()
     if (m_run.options.everyClass)
         coverage.emplace(m_run.options, alphabet);
 
-    // The run owns the block's memory until it hands rows over; rows past size() are its
+    // The block is empty yet, so its next row is its first; rows past size() are the run's
     // scratch space for the batch being drawn.
-    auto *rows = const_cast<quint8 *>(m_block->row(0));
+    quint8 *const rows = m_block->nextRow();
     std::vector<quint8> kept(size_t(batchSize), 1);
     QByteArray lastPassword(m_length, Qt::Uninitialized);
 
@@ -111,10 +110,10 @@ RunStep RandomRun::run()
 
         for (qsizetype j = 0; j < batch; ++j) {
             const qint64 counter = first + j;
-            if (ui.eventPassDue()) {
+            if (sink.eventPassDue()) {
                 deliver();
-                ui.processPendingEvents();
-                if (ui.stopRequested())
+                sink.processPendingEvents();
+                if (sink.stopRequested())
                     return RunStep::stopped();
             }
             if (!kept[size_t(j)])
@@ -122,7 +121,7 @@ RunStep RandomRun::run()
             m_block->commit();
             if (counter % 1000 == 0) {
                 deliver();
-                ui.setProgressText(progressText(counter, count));
+                sink.setProgressText(progressText(counter, count));
             }
             if (m_run.output) {
                 if (const Failure failure =
@@ -139,8 +138,7 @@ RunStep RandomRun::run()
     QString last;
     for (const char index : std::as_const(lastPassword))
         appendCodePoint(last, alphabet.at(quint8(index)));
-    m_run.results.selectResult(last);
-    ui.setClipboardText(last);
+    sink.choosePassword(last);
     return RunStep::proceed();
 }
 

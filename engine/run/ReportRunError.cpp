@@ -27,9 +27,9 @@ std::optional<QString> ownText(Failure failure)
             "没有找到文件，可能是您制定了无效的文件（如无效的快捷方式等），也可能该文件已经不存在。");
     case Failure::DeviceIoError:
         return RunErrorTexts::tr("程序出现输入输出错误，请重试");
-    case Failure::PermissionDenied:
+    case Failure::FileInUse:
         return RunErrorTexts::tr("文件的访问被拒绝，可能是该文件正在使用中。请退出包含该文件的进程并重试。");
-    case Failure::PathFileAccessError:
+    case Failure::AccessRefused:
         return RunErrorTexts::tr(
             "文件的访问被拒绝，可能文件的属性为只读，请将文件的只读属性去掉问题方可解决；"
             "或者是文件路径错误，即文件根本不存在。");
@@ -63,8 +63,9 @@ void ReportRunError(Failure failure, RunContext &run)
     // The run has failed already; a second failure while closing adds nothing the user
     // could act on.
     (void)run.closeFiles();
-    run.ui.showMessage(runErrorText(failure), QString(), MessageIcon::Information);
-    run.ui.closeProgress();
+    run.sink.showMessage(
+        {RunMessage::Kind::Failure, runErrorText(failure), QString(), MessageIcon::Information, failure});
+    run.sink.closeProgress();
 }
 
 } // namespace parolex

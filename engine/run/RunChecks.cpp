@@ -6,6 +6,7 @@
 #include "text/Cp936.h"
 
 #include <cmath>
+#include <optional>
 
 namespace parolex {
 
@@ -38,6 +39,14 @@ CountReading readCount(const QString &countText)
 }
 
 namespace {
+
+/// A check's refusal: the message the run shows for it.
+struct Rejection
+{
+    QString text;
+    QString title;
+    MessageIcon icon = MessageIcon::Warning;
+};
 
 std::optional<Rejection> warning(const QString &text)
 {
@@ -104,24 +113,11 @@ RunStep checkRandomOptions(RunContext &run, int &length, CharacterPool &pool)
     if (const std::optional<Rejection> refused = ownSymbolsRejection(options))
         return rejected(run, *refused);
 
-    run.results.clearResults();
+    run.sink.clearResults();
     pool = options.restrictions.apply(CharacterPool::build(options));
     if (const std::optional<Rejection> refused = poolRejection(options, pool, length))
         return rejected(run, *refused);
     return RunStep::proceed();
-}
-
-std::optional<Rejection> randomOptionsRejection(const GenerationOptions &options)
-{
-    double lengthValue = 0;
-    if (!readDecimal(options.LengthText, lengthValue))
-        return std::nullopt;
-    if (std::optional<Rejection> refused = lengthRejection(options, lengthValue))
-        return refused;
-    if (std::optional<Rejection> refused = ownSymbolsRejection(options))
-        return refused;
-    const CharacterPool pool = options.restrictions.apply(CharacterPool::build(options));
-    return poolRejection(options, pool, wholeLength(lengthValue));
 }
 
 } // namespace parolex

@@ -6,8 +6,8 @@ RunStep RunContext::reject(const QString &text, const QString &title, MessageIco
 {
     if (const Failure failure = closeFiles())
         return failure;
-    ui.showMessage(text, title, icon);
-    ui.closeProgress();
+    sink.showMessage({RunMessage::Kind::Refusal, text, title, icon, Failure::None});
+    sink.closeProgress();
     return RunStep::ended();
 }
 

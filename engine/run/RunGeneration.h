@@ -4,33 +4,17 @@
 #include "io/TextFileLayer.h"
 #include "random/RandomSource.h"
 #include "run/GenerationOptions.h"
-#include "run/ResultSink.h"
-#include "run/RunUi.h"
+#include "run/RunSink.h"
+#include "run/RunStages.h"
 
 namespace parolex {
 
-/// How a run ended, for front ends that answer with more than what the user was shown
-/// (the terminal's exit status).
-struct RunOutcome
-{
-    enum class Kind
-    {
-        Completed, ///< the ending steps ran
-        Silent,    ///< a count of 0: nothing shown, nothing done
-        Rejected,  ///< an option check refused the run with its message
-        Stopped,   ///< the user ended the program during the run: whole lines kept, nothing shown
-        Failed     ///< the error report showed failure number `failure`
-    };
-    Kind kind = Kind::Completed;
-    Failure failure;
-
-    RunOutcome(Kind ended = Kind::Completed, Failure failed = Failure::None) : kind(ended), failure(failed) {}
-};
-
-/// The whole run started by the start button: checks, pool, passwords or Key derivation,
-/// output file, ending steps. Every failure after the count checks ends in ReportRunError.
-/// Not re-entrant: callers make sure only one run is in progress.
-RunOutcome RunGeneration(const GenerationOptions &options, RunUi &ui, ResultSink &results,
-                         RandomSource &random, TextFileLayer &files);
+/// The whole run started by the desktop's start button, its stages in the desktop's order:
+/// the count checks, the output file with its header, the progress window, then the random
+/// checks and pool or the Key file, the passwords, the ending steps. Every failure after the
+/// count checks ends in ReportRunError. Not re-entrant: callers make sure only one run is in
+/// progress.
+RunOutcome RunGeneration(const GenerationOptions &options, RunSink &sink, RandomSource &random,
+                         TextFileLayer &files);
 
 } // namespace parolex

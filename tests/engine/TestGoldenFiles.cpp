@@ -82,7 +82,7 @@ void TestGoldenFiles::outputFileMatchesItsGoldenFile()
 
     random.script = script;
     SystemTextFileLayer systemFiles;
-    RunGeneration(options, ui, ui, random, systemFiles);
+    RunGeneration(options, ui, random, systemFiles);
     QCOMPARE(ui.callsStartingWith(u"message"_s),
              QStringList{u"message|Information|:)|密码已经被写入"_s + options.OutputFilePath + u"中。"_s});
     QCOMPARE(readAll(options.OutputFilePath), readAll(data.filePath(u"expected.txt"_s)));

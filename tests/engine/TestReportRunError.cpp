@@ -11,11 +11,13 @@ using namespace Qt::StringLiterals;
 namespace {
 
 /// Notes its closing in the call record, to show the order of closing and message; its
-/// closing fails, which must not stop the report.
+/// closing fails (with @p failure), which must not stop the report.
 class RecordedFile : public ByteSource, public ByteSink
 {
 public:
-    RecordedFile(FakeRunUi &ui, QString name) : m_ui(ui), m_name(std::move(name)) {}
+    RecordedFile(FakeRunUi &ui, QString name, Failure failure = Failure::DeviceIoError)
+        : m_ui(ui), m_name(std::move(name)), m_failure(failure)
+    {}
     Result<qsizetype> read(char *, qsizetype) override { return qsizetype(0); }
     Failure write(QByteArrayView) override { return Failure::None; }
     qint64 written() const override { return 0; }
@@ -26,12 +28,13 @@ public:
             return Failure::None;
         m_closed = true;
         m_ui.calls << u"closed|"_s + m_name;
-        return Failure::DeviceIoError;
+        return m_failure;
     }
 
 private:
     FakeRunUi &m_ui;
     QString m_name;
+    Failure m_failure;
     bool m_closed = false;
 };
 
@@ -52,6 +55,8 @@ private slots:
     void everyNumberHasItsText_data();
     void everyNumberHasItsText();
     void closesTheFilesThenShowsTheMessageThenClosesTheProgressWindow();
+    void closingTellsTheFailureThatLosesPasswords_data();
+    void closingTellsTheFailureThatLosesPasswords();
 };
 
 void TestReportRunError::everyNumberHasItsText_data()
@@ -85,13 +90,39 @@ void TestReportRunError::everyNumberHasItsText()
 void TestReportRunError::closesTheFilesThenShowsTheMessageThenClosesTheProgressWindow()
 {
     const GenerationOptions options;
-    RunContext run{options, ui, ui, random, files, 1, nullptr, nullptr};
+    RunContext run{options, ui, random, files, 1, nullptr, nullptr};
     run.keys = std::make_unique<KeyLineReader>(std::make_unique<RecordedFile>(ui, u"keys"_s));
     run.output = std::make_unique<OutputFileWriter>(std::make_unique<RecordedFile>(ui, u"output"_s));
     ReportRunError(Failure::FileNotFound, run);
     QCOMPARE(ui.calls, (QStringList{u"closed|keys"_s, u"closed|output"_s,
                                     u"message|Information||"_s + runErrorText(Failure::FileNotFound),
                                     u"closeProgress"_s}));
+}
+
+void TestReportRunError::closingTellsTheFailureThatLosesPasswords_data()
+{
+    QTest::addColumn<int>("keys");
+    QTest::addColumn<int>("output");
+    QTest::addColumn<int>("told");
+
+    QTest::newRow("a Key file that fails to close is told") << 57 << 0 << 57;
+    QTest::newRow("an output file that fails to close is told") << 0 << 61 << 61;
+    QTest::newRow("when both fail, the output file's failure is told: its lines are lost") << 57 << 61 << 61;
+}
+
+void TestReportRunError::closingTellsTheFailureThatLosesPasswords()
+{
+    QFETCH(int, keys);
+    QFETCH(int, output);
+    QFETCH(int, told);
+    const GenerationOptions options;
+    RunContext run{options, ui, random, files, 1, nullptr, nullptr};
+    run.keys =
+        std::make_unique<KeyLineReader>(std::make_unique<RecordedFile>(ui, u"keys"_s, Failure::Number(keys)));
+    run.output = std::make_unique<OutputFileWriter>(
+        std::make_unique<RecordedFile>(ui, u"output"_s, Failure::Number(output)));
+    QCOMPARE(run.closeFiles().number(), told);
+    QCOMPARE(ui.calls, (QStringList{u"closed|keys"_s, u"closed|output"_s}));
 }
 
 QTEST_GUILESS_MAIN(TestReportRunError)

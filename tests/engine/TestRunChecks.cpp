@@ -154,13 +154,6 @@ void TestRunChecks::rejectsInOrder()
     QCOMPARE(ui.calls, calls);
     QCOMPARE(files.openCount(), 0);
     QVERIFY(!ui.progressLoaded);
-    // The same checks without a run, as a front end asks them before it touches a file.
-    if (!run.FromKey && readCount(run.CountText).verdict == CountVerdict::Accepted) {
-        const std::optional<Rejection> ahead = randomOptionsRejection(run);
-        QCOMPARE(ahead ? QStringList{u"message|Warning|"_s + ahead->title + u'|' + ahead->text}
-                       : QStringList(),
-                 ui.callsStartingWith(u"message|Warning"_s));
-    }
 }
 
 void TestRunChecks::acceptsAtTheLimits_data()
@@ -208,14 +201,13 @@ void TestRunChecks::aRejectedRandomRunLeavesTheHeaderAndTheListAsTheCheckSays()
 
     FakeRunUi lengthRejected;
     lengthRejected.insertResultAtTop(u"earlier"_s);
-    RunGeneration(options(u" 2000"_s, u"0"_s, u"lud_f"_s, QString()), lengthRejected, lengthRejected, random,
-                  files);
+    RunGeneration(options(u" 2000"_s, u"0"_s, u"lud_f"_s, QString()), lengthRejected, random, files);
     QCOMPARE(lengthRejected.resultTexts(), QStringList{u"earlier"_s});
     QCOMPARE(files.content(u"out.txt"_s), header);
 
     FakeRunUi poolRejected;
     poolRejected.insertResultAtTop(u"earlier"_s);
-    RunGeneration(options(u" 2000"_s, u"8"_s, u"_f"_s, QString()), poolRejected, poolRejected, random, files);
+    RunGeneration(options(u" 2000"_s, u"8"_s, u"_f"_s, QString()), poolRejected, random, files);
     QVERIFY(poolRejected.resultTexts().isEmpty());
     QCOMPARE(files.content(u"out.txt"_s),
              Cp936::encode(u"以下密码由Morvik Parolex生成。共 2000个8位密码。\r\n"_s));

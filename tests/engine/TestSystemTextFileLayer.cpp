@@ -141,7 +141,7 @@ void TestSystemTextFileLayer::aFullDiskIsFailure61AtTheHeader()
     options.OutputFilePath = u"/dev/full"_s;
     FakeRunUi ui;
     ScriptedRandomSource random;
-    RunGeneration(options, ui, ui, random, m_layer);
+    RunGeneration(options, ui, random, m_layer);
     QCOMPARE(ui.calls, (QStringList{u"message|Information||"_s +
                                         QStringLiteral("程序出现内部错误。错误号为 61。请稍后重试，"
                                                        "如果还不能解决问题，请您将此错误告诉我，"
@@ -167,7 +167,7 @@ void TestSystemTextFileLayer::aRunningProgramIsAFileInUse()
     options.OutputFilePath = program;
     FakeRunUi ui;
     ScriptedRandomSource random;
-    RunGeneration(options, ui, ui, random, m_layer);
+    RunGeneration(options, ui, random, m_layer);
     sleeper.kill();
     sleeper.waitForFinished();
     QCOMPARE(ui.calls, (QStringList{u"message|Information||文件的访问被拒绝，可能是该文件正在使用中。"
@@ -240,8 +240,8 @@ void TestSystemTextFileLayer::oneWriterPerFileAndNoWriterWhileItIsRead()
     QVERIFY(writing);
     QCOMPARE((*writing)->write("first\r\n"), Failure::None);
     // A second writer and a reader are turned away as "in use", and nothing is emptied.
-    QCOMPARE(m_layer.createForWriting(file).failure(), Failure::PermissionDenied);
-    QCOMPARE(m_layer.openForReading(file).failure(), Failure::PermissionDenied);
+    QCOMPARE(m_layer.createForWriting(file).failure(), Failure::FileInUse);
+    QCOMPARE(m_layer.openForReading(file).failure(), Failure::FileInUse);
     QCOMPARE((*writing)->close(), Failure::None);
     QCOMPARE(readLines(m_layer, file), QStringList{u"first"_s});
 
@@ -249,7 +249,7 @@ void TestSystemTextFileLayer::oneWriterPerFileAndNoWriterWhileItIsRead()
     Result<std::unique_ptr<ByteSource>> reading = m_layer.openForReading(file);
     QVERIFY(reading);
     QCOMPARE(readLines(m_layer, file), QStringList{u"first"_s});
-    QCOMPARE(m_layer.createForWriting(file).failure(), Failure::PermissionDenied);
+    QCOMPARE(m_layer.createForWriting(file).failure(), Failure::FileInUse);
     QCOMPARE((*reading)->close(), Failure::None);
     QVERIFY(m_layer.createForWriting(file));
 
@@ -262,7 +262,7 @@ void TestSystemTextFileLayer::oneWriterPerFileAndNoWriterWhileItIsRead()
     options.OutputFilePath = file;
     FakeRunUi ui;
     ScriptedRandomSource random;
-    RunGeneration(options, ui, ui, random, m_layer);
+    RunGeneration(options, ui, random, m_layer);
     QCOMPARE(
         ui.callsStartingWith(u"message"_s),
         QStringList{
@@ -304,7 +304,7 @@ void TestSystemTextFileLayer::aFullDiskLeavesOnlyWholeLines()
         const ProcessLimit limit(ProcessLimit::Kind::FileSize, 500000);
         if (!limit.isSet())
             QSKIP("This system cannot limit the size of a process's files.");
-        RunGeneration(options, ui, ui, random, m_layer);
+        RunGeneration(options, ui, random, m_layer);
     }
     QVERIFY(ui.callsStartingWith(u"message"_s).constFirst().contains(u"错误号为 61"_s));
     QFile file(options.OutputFilePath);
@@ -374,7 +374,7 @@ void TestSystemTextFileLayer::tellsWhenTwoPathsAreOneFile()
     options.OutputFilePath = path(u"link.txt"_s);
     FakeRunUi ui;
     ScriptedRandomSource random;
-    RunGeneration(options, ui, ui, random, m_layer);
+    RunGeneration(options, ui, random, m_layer);
     QCOMPARE(ui.calls.size(), 2);
     QFile keys(file);
     QVERIFY(keys.open(QIODevice::ReadOnly));
@@ -392,7 +392,7 @@ void TestSystemTextFileLayer::noFileStaysOpenAfterAFailedRun()
     options.OutputFilePath = path(u"out.txt"_s);
     FakeRunUi ui;
     ScriptedRandomSource random;
-    RunGeneration(options, ui, ui, random, m_layer);
+    RunGeneration(options, ui, random, m_layer);
     QCOMPARE(ui.callsStartingWith(u"message"_s),
              QStringList{u"message|Information||内存溢出，可能是您选择的文件太大了。"_s});
     QCOMPARE(openDescriptors(), before);

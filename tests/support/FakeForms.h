@@ -38,7 +38,7 @@ public:
     void showCustomize() override {}
     void unloadAbout() override {}
     void unloadKeyCheck() override {}
-    Waiting &progress() override { std::abort(); }
+    ProgressView &progress() override { std::abort(); }
     void unloadProgress() override {}
 
     QWidget main;

@@ -15,9 +15,10 @@ QString iconName(MessageIcon icon)
     return {};
 }
 
-void FakeRunUi::showMessage(const QString &text, const QString &title, MessageIcon icon)
+void FakeRunUi::showMessage(const RunMessage &message)
 {
-    calls << QStringLiteral("message|%1|%2|%3").arg(iconName(icon), title, text);
+    calls << QStringLiteral("message|%1|%2|%3").arg(iconName(message.icon), message.title, message.text);
+    messageKinds << message.kind;
     if (onMessage)
         onMessage();
 }
@@ -25,12 +26,6 @@ void FakeRunUi::showMessage(const QString &text, const QString &title, MessageIc
 void FakeRunUi::showProgress()
 {
     calls << QStringLiteral("showProgress");
-    progressLoaded = true;
-}
-
-void FakeRunUi::showProgressLabel()
-{
-    calls << QStringLiteral("label");
     progressLoaded = true;
 }
 
@@ -55,6 +50,8 @@ void FakeRunUi::appendResults(const SharedPasswordBlock &block, qsizetype first,
 {
     calls << QStringLiteral("append|%1|%2").arg(first).arg(count);
     results.append(block, first, count);
+    calls << QStringLiteral("label");
+    progressLoaded = true;
 }
 
 void FakeRunUi::insertResultAtTop(QStringView password)
@@ -64,10 +61,12 @@ void FakeRunUi::insertResultAtTop(QStringView password)
     results.insertAtTop(password);
 }
 
-void FakeRunUi::selectResult(QStringView password)
+void FakeRunUi::choosePassword(QStringView password)
 {
     calls << QStringLiteral("select|") + password.toString();
     selectedRow = results.indexOf(password);
+    calls << QStringLiteral("clipboard|") + password.toString();
+    clipboard = password.toString();
 }
 
 void FakeRunUi::enableResults()
@@ -76,10 +75,9 @@ void FakeRunUi::enableResults()
     resultsEnabled = true;
 }
 
-void FakeRunUi::setClipboardText(const QString &text)
+void FakeRunUi::runEnded(const RunOutcome &ended)
 {
-    calls << QStringLiteral("clipboard|") + text;
-    clipboard = text;
+    outcome = ended;
 }
 
 bool FakeRunUi::eventPassDue()

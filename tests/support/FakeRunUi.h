@@ -1,39 +1,39 @@
 #pragma once
 
-#include "run/ResultSink.h"
-#include "run/RunUi.h"
+#include "run/RunSink.h"
 #include "store/ResultStore.h"
 
 #include <QList>
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <optional>
 
 namespace parolex::fakes {
 
-/// Records every user-interface and result call of a run as one line of text, in one list
-/// so that their order shows, keeps the result list
-/// in a real ResultStore, answers eventPassDue() from a script and stopRequested() from the
-/// event pass at which the user ends the program.
+/// Records what a run reports as one line of text each, in one list so that their order
+/// shows, as the main window would act on it: appended rows make the progress label
+/// visible, the chosen password is selected and then put on the clipboard. Keeps the result
+/// list in a real ResultStore, answers eventPassDue() from a script and stopRequested()
+/// from the event pass at which the user ends the program.
 ///
 /// Recorded lines: "message|<icon>|<title>|<text>" (icon None, Warning or Information),
 /// "showProgress", "label", "text|<progress text>", "closeProgress", "clear",
 /// "append|<first>|<count>", "insert|<password>", "select|<password>", "enable",
-/// "clipboard|<text>", "events".
-class FakeRunUi : public RunUi, public ResultSink
+/// "clipboard|<text>", "events". The kinds of the messages and the outcome are kept apart.
+class FakeRunUi : public RunSink
 {
 public:
-    void showMessage(const QString &text, const QString &title, MessageIcon icon) override;
+    void showMessage(const RunMessage &message) override;
     void showProgress() override;
-    void showProgressLabel() override;
     void setProgressText(const QString &text) override;
     void closeProgress() override;
     void clearResults() override;
     void appendResults(const SharedPasswordBlock &block, qsizetype first, qsizetype count) override;
     void insertResultAtTop(QStringView password) override;
-    void selectResult(QStringView password) override;
+    void choosePassword(QStringView password) override;
     void enableResults() override;
-    void setClipboardText(const QString &text) override;
+    void runEnded(const RunOutcome &outcome) override;
     bool eventPassDue() override;
     void processPendingEvents() override;
     bool stopRequested() override;
@@ -59,6 +59,9 @@ public:
     qsizetype eventPasses = 0;
     /// Called at every message, for looking at files while the message would be up.
     std::function<void()> onMessage;
+    QList<RunMessage::Kind> messageKinds;
+    /// Set by the run's last call.
+    std::optional<RunOutcome> outcome;
 };
 
 QString iconName(MessageIcon icon);

@@ -102,7 +102,7 @@ private:
 Result<std::unique_ptr<ByteSink>> MemoryTextFileLayer::createForWriting(const QString &path)
 {
     if (path.isEmpty())
-        return Failure::PathFileAccessError;
+        return Failure::AccessRefused;
     if (const Failure failure = createFailures.value(path))
         return failure;
     contents->insert(path, QByteArray());
@@ -112,7 +112,7 @@ Result<std::unique_ptr<ByteSink>> MemoryTextFileLayer::createForWriting(const QS
 Result<std::unique_ptr<ByteSource>> MemoryTextFileLayer::openForReading(const QString &path)
 {
     if (path.isEmpty())
-        return Failure::PathFileAccessError;
+        return Failure::AccessRefused;
     if (const Failure failure = openFailures.value(path))
         return failure;
     if (!contents->contains(path))

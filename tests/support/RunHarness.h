@@ -20,7 +20,7 @@ protected:
     }
     RunOutcome runGeneration(const GenerationOptions &options)
     {
-        return RunGeneration(options, ui, ui, random, files);
+        return RunGeneration(options, ui, random, files);
     }
 
     FakeRunUi ui;

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "common/ProgressView.h"
+
 class QWidget;
 
 namespace parolex {
-
-class Waiting;
 
 /// The program's windows exist at most once each and reach one another only through here,
 /// so no window library depends on another. A window is loaded (constructed, running its
@@ -27,7 +27,7 @@ public:
     virtual void unloadKeyCheck() = 0;
 
     /// The progress window, loaded (with its load steps) when it is not.
-    virtual Waiting &progress() = 0;
+    virtual ProgressView &progress() = 0;
     virtual void unloadProgress() = 0;
 };
 

@@ -4,7 +4,6 @@
 #include "common/MessageBox.h"
 #include "main/Clipboard.h"
 #include "main/ResultList.h"
-#include "progress/Waiting.h"
 #include "run/RunGeneration.h"
 
 #include <QComboBox>
@@ -54,7 +53,7 @@ bool MainRunUi::run(const GenerationOptions &options, RandomSource &random, Text
             ui.m_running = false;
         }
     } done{*this};
-    RunGeneration(options, *this, *this, random, files);
+    RunGeneration(options, *this, random, files);
     return true;
 }
 
@@ -64,34 +63,25 @@ void MainRunUi::requestStop()
     closeProgress();
 }
 
-void MainRunUi::showMessage(const QString &text, const QString &title, MessageIcon icon)
+void MainRunUi::showMessage(const RunMessage &message)
 {
     m_results.flush();
-    if (m_stopRequested)
-        return;
-    MessageBox::show(text, title, boxIcon(icon));
+    // Also after a stop: a stopped run has a message only when its file could not take its
+    // last lines, which the user must learn before the program ends.
+    MessageBox::show(message.text, message.title, boxIcon(message.icon));
 }
 
 void MainRunUi::showProgress()
 {
-    if (m_stopRequested)
-        return;
     m_forms.progress();
     // The run sets itself up next (its largest memory is touched first then): the window
     // should be painted before that, not after.
     processPendingEvents();
 }
 
-void MainRunUi::showProgressLabel()
-{
-    if (!m_stopRequested)
-        m_forms.progress().showProgressLabel();
-}
-
 void MainRunUi::setProgressText(const QString &text)
 {
-    if (!m_stopRequested)
-        m_forms.progress().setProgressText(text);
+    m_forms.progress().setProgressText(text);
 }
 
 void MainRunUi::closeProgress()
@@ -107,6 +97,9 @@ void MainRunUi::clearResults()
 void MainRunUi::appendResults(const SharedPasswordBlock &block, qsizetype first, qsizetype count)
 {
     m_results.append(block, first, count);
+    // Addresses the progress window, so a window the user closed during the run is loaded
+    // again, as on every password made.
+    m_forms.progress().showProgressLabel();
 }
 
 void MainRunUi::insertResultAtTop(QStringView password)
@@ -114,20 +107,16 @@ void MainRunUi::insertResultAtTop(QStringView password)
     m_results.insertAtTop(password);
 }
 
-void MainRunUi::selectResult(QStringView password)
+void MainRunUi::choosePassword(QStringView password)
 {
     m_results.select(password);
+    putPasswordOnClipboard(password.toString());
 }
 
 void MainRunUi::enableResults()
 {
     m_results.flush();
     m_box->setEnabled(true);
-}
-
-void MainRunUi::setClipboardText(const QString &text)
-{
-    putPasswordOnClipboard(text);
 }
 
 bool MainRunUi::eventPassDue()

@@ -1,8 +1,7 @@
 #pragma once
 
 #include "main/EventPassPacer.h"
-#include "run/ResultSink.h"
-#include "run/RunUi.h"
+#include "run/RunSink.h"
 
 class QComboBox;
 
@@ -14,10 +13,10 @@ class ResultList;
 class TextFileLayer;
 struct GenerationOptions;
 
-/// What a run started from the main window talks to: the message boxes, the progress window,
-/// the result list and the clipboard. It also keeps a second run from starting while one is
-/// in progress, whatever enabled the main window in between.
-class MainRunUi : public RunUi, public ResultSink
+/// What a run started from the main window reports to, mapped onto the message boxes, the
+/// progress window, the result list and the clipboard. It also keeps a second run from
+/// starting while one is in progress, whatever enabled the main window in between.
+class MainRunUi : public RunSink
 {
 public:
     MainRunUi(Forms &forms, ResultList &results, QComboBox *box);
@@ -27,20 +26,18 @@ public:
     /// whether it ran.
     bool run(const GenerationOptions &options, RandomSource &random, TextFileLayer &files);
     /// The user ended the program during the run: the run stops at its next event pass,
-    /// keeping the whole lines it wrote, and nothing more is shown.
+    /// keeping the whole lines it wrote.
     void requestStop();
 
-    void showMessage(const QString &text, const QString &title, MessageIcon icon) override;
+    void showMessage(const RunMessage &message) override;
     void showProgress() override;
-    void showProgressLabel() override;
     void setProgressText(const QString &text) override;
     void closeProgress() override;
     void clearResults() override;
     void appendResults(const SharedPasswordBlock &block, qsizetype first, qsizetype count) override;
     void insertResultAtTop(QStringView password) override;
-    void selectResult(QStringView password) override;
+    void choosePassword(QStringView password) override;
     void enableResults() override;
-    void setClipboardText(const QString &text) override;
     bool eventPassDue() override;
     void processPendingEvents() override;
     bool stopRequested() override { return m_stopRequested; }

@@ -2,6 +2,7 @@
 #include "common/Fonts.h"
 #include "common/MessageBox.h"
 #include "progress/Waiting.h"
+#include "run/ReportRunError.h"
 #include "text/Cp936.h"
 
 #include <QAbstractButton>
@@ -263,6 +264,36 @@ private Q_SLOTS:
                 expected += pool.at(k % 68).toLatin1();
             QCOMPARE(lines.at(row + 1), expected + '\r');
         }
+    }
+
+    void closingTheMainWindowDuringARunTellsOfLinesTheFileCouldNotTake()
+    {
+        MainFormFixture f;
+        f.random.script = countingScript(68);
+        setText(f, "CoNum", QStringLiteral("1000000"));
+        setText(f, "CoLong", QStringLiteral("1"));
+        writeTo(f, QStringLiteral("out.txt"));
+        // The header reaches the file, no line after it does.
+        f.files.writeBudget = Cp936::encode(u"以下密码由Morvik Parolex生成。共1000000个1位密码。\r\n").size();
+
+        // The user leaves once passwords have been made, and so lines are waiting for the file.
+        QTimer leave;
+        QObject::connect(&leave, &QTimer::timeout, f.main, [&] {
+            if (f.control<QComboBox>("CoCode")->count() > 0) {
+                leave.stop();
+                f.main->close();
+            }
+        });
+        leave.start(0);
+        start(f);
+
+        QVERIFY2(!f.forms->mainForm(), "the program still ends");
+        const QList<MessageBox::Shown> shown = MessageBox::takeRecorded();
+        QCOMPARE(shown.size(), 1);
+        QCOMPARE(shown.first().text, runErrorText(Failure::DiskFull));
+        QCOMPARE(shown.first().icon, QMessageBox::Information);
+        QCOMPARE(f.files.content(QStringLiteral("out.txt")),
+                 Cp936::encode(u"以下密码由Morvik Parolex生成。共1000000个1位密码。\r\n"));
     }
 
     void millionPasswordsReachListSelectionAndClipboard()

@@ -26,3 +26,19 @@ if(CMAKE_SYSTEM_NAME STREQUAL "Linux")
         "$<$<NOT:$<CONFIG:Debug>>:-U_FORTIFY_SOURCE;-D_FORTIFY_SOURCE=2>")
     target_link_options(parolex_settings INTERFACE LINKER:-z,relro LINKER:-z,now)
 endif()
+
+# Reproducible programs: the same sources give the same bytes whatever folder they were
+# cloned and built in. The compiler writes the folders' paths into debug information and
+# __FILE__, and the build id of a Linux program is a hash over all of it, so both folders are
+# written as fixed names (gdb: "set substitute-path /parolex-source <clone>"). The build
+# folder comes second: it may lie inside the source folder, and the last map that matches
+# wins. These are directory options rather than parolex_settings' so that the objects Qt
+# makes for resources, which do not link it, get them too. MinGW's linker would write the
+# link time into every program's PE header.
+if(NOT MSVC)
+    add_compile_options(-ffile-prefix-map=${PROJECT_SOURCE_DIR}=/parolex-source
+                        -ffile-prefix-map=${PROJECT_BINARY_DIR}=/parolex-build)
+endif()
+if(MINGW)
+    add_link_options(LINKER:--no-insert-timestamp)
+endif()

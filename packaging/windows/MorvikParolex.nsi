@@ -19,6 +19,10 @@ Target amd64-unicode
 ManifestDPIAware true
 ManifestSupportedOS Win10
 SetCompressor /SOLID lzma
+; The files' times of the build stay out of the installer: it stores none, so the same files
+; give the same installer whenever they were built (an installed file gets the time of its
+; installation).
+SetDateSave off
 
 !define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\${TITLE}"
 !define PROGRAM "parolex.exe"

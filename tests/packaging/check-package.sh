@@ -34,6 +34,11 @@ debs=$(CMAKE_BUILD_TYPE=$build_type PAROLEX_PACKAGE_BUILD_DIR=$package_build "$s
 cli_deb=$(grep '/parolex-cli_[^/]*\.deb$' <<<"$debs") || fail "no parolex-cli package was built"
 desktop_deb=$(grep '/morvik-parolex_[^/]*\.deb$' <<<"$debs") || fail "no morvik-parolex package was built"
 [ "$(wc -l <<<"$debs")" -eq 2 ] || fail "scripts/package built other packages than the two: $debs"
+# SHA256SUMS beside them names both packages, and nothing else, and verifies them.
+(cd "$package_build" && sha256sum -c --strict --quiet SHA256SUMS) || fail "sha256sum -c SHA256SUMS failed"
+[ "$(cut -d' ' -f3- "$package_build/SHA256SUMS" | LC_ALL=C sort)" = \
+  "$(printf '%s\n' "$(basename "$desktop_deb")" "$(basename "$cli_deb")" | LC_ALL=C sort)" ] ||
+    fail "SHA256SUMS does not list the two packages: $(cat "$package_build/SHA256SUMS")"
 # A build that keeps setup.ini beside the program is refused by cpack.
 (cd "$scratch" && cpack --config "$build/CPackConfig.cmake" -G DEB >"$scratch/portable.txt" 2>&1) &&
     fail "cpack packed the tests' build, whose parolex keeps setup.ini beside itself"

@@ -40,4 +40,25 @@ for file in "$scratch/folder/parolex.exe" "$scratch/folder/parolex-cli.exe" "$un
     grep -q "Message digest algorithm  : SHA256" <<<"$out" || fail "$(basename "$file") is not signed with SHA-256"
     echo "signed, SHA-256, verified: $(basename "$file")"
 done
+# A signed program is the unsigned one and its signature: without the signature it is the
+# build's program byte for byte, so a signed release can be checked against a rebuild.
+# FOLDER holds signed programs when the package was signed with the real certificate.
+for program in parolex.exe parolex-cli.exe; do
+    reference=$folder/$program
+    ! osslsigncode remove-signature -in "$reference" -out "$scratch/reference-$program" >/dev/null 2>&1 ||
+        reference=$scratch/reference-$program
+    osslsigncode remove-signature -in "$scratch/folder/$program" -out "$scratch/unsigned-$program" >/dev/null
+    cmp -s "$scratch/unsigned-$program" "$reference" ||
+        fail "$program without its signature is not the unsigned program"
+done
+echo "without their signatures, both programs are the unsigned ones"
+# The roots a signature is verified against: a test root given in PAROLEX_SIGN_CAFILE is
+# taken, and without it the system's roots refuse a certificate of no public authority.
+PAROLEX_SIGN_CAFILE=$scratch/cert.pem "$root/scripts/windows/sign" --verify "$scratch/installer.exe" ||
+    fail "scripts/windows/sign --verify refused a signature of the root in PAROLEX_SIGN_CAFILE"
+if out=$(env -u PAROLEX_SIGN_CAFILE "$root/scripts/windows/sign" --verify "$scratch/installer.exe" 2>&1); then
+    fail "scripts/windows/sign --verify took a self-signed certificate with the system's roots"
+fi
+grep -q "does not verify" <<<"$out" || fail "scripts/windows/sign --verify refused without saying why: $out"
+echo "PAROLEX_SIGN_CAFILE: its root is taken, and without it the system's roots refuse a test root"
 echo "OK: signing"

@@ -46,18 +46,16 @@ wait_for_size "$main_window" 459 241 ||
 read -r x0 y0 _ _ < <(window_geometry "$main_window")
 
 step "drag the window by its title"
-# The window manager takes the drag over once the program hands it the press, and follows
-# the pointer's moves from then on; a move before that is not seen, so the pointer goes on
-# moving (a pixel to and fro at the goal) until the window has followed it.
+# The window manager takes the drag over when the program hands it the press, from where the
+# pointer is then; the pointer moves on in small steps until the window has followed it far
+# enough, however late that was.
 xdotool mousemove --sync --window "$main_window" 120 15 mousedown 1
-goal_x=$((x0 + 120 + 80)) goal_y=$((y0 + 15 + 60)) wiggle=0
 dragged_far_enough() {
-    wiggle=$((1 - wiggle))
-    xdotool mousemove --sync $((goal_x - wiggle)) "$goal_y"
+    xdotool mousemove_relative --sync 4 3
     read -r x1 y1 _ _ < <(window_geometry "$main_window")
     [ $((x1 - x0)) -ge 60 ] && [ $((y1 - y0)) -ge 45 ]
 }
-wait_until 10 "the window following the drag" dragged_far_enough
+wait_until 20 "the window following the drag" dragged_far_enough
 xdotool mouseup 1
 read -r x1 y1 _ _ < <(window_geometry "$main_window")
 echo "window moved from $x0,$y0 to $x1,$y1"

@@ -48,6 +48,12 @@ start_session() {
     for tool in Xvfb openbox xdotool xclip xprop xwininfo; do
         command -v "$tool" >/dev/null || fail "$tool is missing (scripts/install-deps installs it)"
     done
+    # xdotool and xclip read titles and the clipboard in the locale's encoding: a caller's C
+    # or GB18030 locale would turn "另存为" into something else. UTF-8 whatever the caller has.
+    local setting
+    for setting in $(env | sed -n 's/^\(LC_[A-Z_]*\)=.*/\1/p'); do unset "$setting"; done
+    unset LANGUAGE
+    export LANG=C.UTF-8
     session_dir=$(mktemp -d /tmp/parolex-x11.XXXXXX)
     trap stop_session EXIT
     Xvfb -displayfd 3 -screen 0 "$size" -nolisten tcp 3>"$session_dir/display" 2>"$session_dir/xvfb.log" &

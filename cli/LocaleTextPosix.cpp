@@ -14,6 +14,7 @@ namespace parolex {
 namespace {
 
 constexpr const char *utf16 = QSysInfo::ByteOrder == QSysInfo::LittleEndian ? "UTF-16LE" : "UTF-16BE";
+// NOLINTNEXTLINE(performance-no-int-to-ptr): (iconv_t)-1 is how iconv_open says it failed
 const auto noConversion = iconv_t(-1);
 
 /// The locale's encoding, found once, and the conversions both ways.

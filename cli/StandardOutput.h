@@ -33,7 +33,7 @@ public:
     void writeRows(const PasswordBlock &block, qsizetype first, qsizetype count);
     void flush();
 
-    static constexpr qsizetype bufferSize = 1024 * 1024;
+    static constexpr qsizetype bufferSize = qsizetype(1024) * 1024;
 
 private:
     void append(const QByteArray &bytes);

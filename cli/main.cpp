@@ -55,7 +55,7 @@ ExitStatus runCommandLine(ErrorStream &errors, const QStringList &arguments)
     const QStringList positional = program.positional();
     if (positional.isEmpty())
         return program.refuse(CommandLine::tr("缺少命令。"));
-    const QString name = positional.first();
+    const QString &name = positional.first();
     const QStringList commandArguments = QStringList{arguments.first()} + positional.mid(1);
     if (name == u"generate")
         return runGenerateCommand(errors, commandArguments);

@@ -7,7 +7,7 @@ namespace parolex {
 SystemFile::~SystemFile()
 {
     // Whoever cared about a failure closed the file already; here it is only released.
-    (void)close();
+    (void)SystemFile::close();
 }
 
 Result<std::unique_ptr<SystemFile>> SystemFile::open(const QString &path, Purpose purpose)

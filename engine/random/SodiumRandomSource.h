@@ -21,7 +21,7 @@ public:
 
     void fill(std::span<quint8> bytes) override;
 
-    static constexpr qsizetype blockSize = 64 * 1024;
+    static constexpr qsizetype blockSize = qsizetype(64) * 1024;
 
 private:
     /// Fills @p out (at most one block) with the keystream of a fresh key from the system.

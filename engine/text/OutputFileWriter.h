@@ -47,7 +47,7 @@ public:
     /// Flushes and closes the file; the first failure is returned.
     Failure close();
 
-    static constexpr qsizetype bufferSize = 1024 * 1024;
+    static constexpr qsizetype bufferSize = qsizetype(1024) * 1024;
 
 private:
     /// Writes @p bytes, whole lines, to the file.

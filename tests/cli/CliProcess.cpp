@@ -13,16 +13,20 @@ namespace {
 
 // LANG rather than LC_ALL: a shell in between warns when LC_ALL names a locale the system has
 // not generated, and the program needs only the name to choose its language.
-const QStringList chineseLocale{QStringLiteral("LANG=zh_CN.UTF-8")};
+const QStringList chineseLocale{QStringLiteral("LANG=") + QLatin1String(chineseLocaleName)};
 
 /// The system's environment with, of the locale settings, only what @p locale gives, over a
 /// character type of UTF-8 that every Debian system has (C.UTF-8), so that the texts the
-/// tests exchange with the program are UTF-8 whichever locales the machine generated.
+/// tests exchange with the program are UTF-8 whichever locales the machine generated and
+/// whichever the caller chose. LANGUAGE goes too: it would choose the C library's language.
 QProcessEnvironment environmentIn(const QStringList &locale)
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    for (const char *name : {"LC_ALL", "LC_MESSAGES", "LANG"})
-        environment.remove(QString::fromLatin1(name));
+    for (const QString &name : environment.keys()) {
+        if (name.startsWith(QLatin1String("LC_")) || name == QLatin1String("LANG") ||
+            name == QLatin1String("LANGUAGE"))
+            environment.remove(name);
+    }
     environment.insert(QStringLiteral("LC_CTYPE"), QStringLiteral("C.UTF-8"));
     for (const QString &setting : locale) {
         const qsizetype equals = setting.indexOf(u'=');

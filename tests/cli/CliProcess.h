@@ -9,6 +9,9 @@
 
 namespace parolex::clitest {
 
+/// The Chinese locale runCli() names in LANG.
+inline constexpr char chineseLocaleName[] = "zh_CN.UTF-8";
+
 /// What one run of the built parolex-cli left behind.
 struct CliResult
 {
@@ -37,9 +40,14 @@ CliResult runCliWithBytes(const QList<QByteArray> &arguments, const QString &fol
 /// The environment runCli() gives the program, for tests that start it through a shell.
 QProcessEnvironment chineseEnvironment();
 
-/// Runs parolex-cli with @p arguments and, of LC_ALL, LC_MESSAGES and LANG, only the
-/// settings @p locale gives ("LANG=C"; "LC_ALL=" for one set but empty).
+/// Runs parolex-cli with @p arguments and, of the locale settings, only those @p locale gives
+/// ("LANG=C"; "LC_ALL=" for one set but empty).
 CliResult runCliInLocale(const QStringList &locale, const QStringList &arguments);
+
+/// How a failure report run by runCli() names the system's failure @p code: "（errno 2，"
+/// with the words this machine's C library gives in that locale, "）" (on Windows only
+/// "（Windows 错误 2，": its words follow the installed Windows).
+QString systemCauseWords(int code);
 
 /// The tests that lean on a POSIX shell, its pipes and /dev/zero, /dev/full or flock(1)
 /// are skipped where there are none (Windows).

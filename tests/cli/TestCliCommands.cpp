@@ -484,9 +484,8 @@ void TestCliCommands::failuresOfTheSystemNameItsReason()
     QVERIFY(dir.isValid());
     const CliResult result =
         runCli({u"convert"_s, dir.filePath(u"missing.txt"_s), dir.filePath(u"out.txt"_s)});
-    const QString reason = QSysInfo::kernelType() == u"winnt"_s ? u"（Windows 错误 2，"_s
-                                                                : u"（errno 2，No such file or directory）"_s;
-    QVERIFY2(result.errText().contains(u"错误号 53"_s + reason), qPrintable(result.errText()));
+    // 2 is ENOENT and ERROR_FILE_NOT_FOUND alike.
+    QVERIFY2(result.errText().contains(u"错误号 53"_s + systemCauseWords(2)), qPrintable(result.errText()));
     QCOMPARE(result.exitCode, 3);
 }
 

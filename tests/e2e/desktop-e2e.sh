@@ -21,9 +21,10 @@ xclip -o -selection clipboard -t TARGETS | grep -qx x-kde-passwordManagerHint ||
     fail "the password-manager hint is not \"secret\""
 
 step "pick another entry of the result list"
+before=$(visible_windows)
 click "$main_window" 320 243
+wait_until 10 "the result list opening" window_added "$before"
 xdotool key --clearmodifiers Up Return
-sleep 0.3
 wait_until 10 "the picked password on the clipboard" bash -c "[ \"\$(xclip -o -selection clipboard)\" != '$first' ]"
 second=$(clipboard)
 [[ $second =~ $default_password ]] || fail "picked entry '$second' is not an 8-character password of the default pool"
@@ -31,8 +32,8 @@ echo "clipboard: $second"
 
 step "tick 简单模式 and close through the skin's close picture"
 click "$main_window" 192 328
-read -r _ _ width height < <(window_geometry "$main_window")
-[ "$height" = 241 ] || fail "simple mode height is $height, expected 241"
+wait_for_size "$main_window" 459 241 || fail "simple mode is $(window_geometry "$main_window"), expected 459 by 241"
+width=459
 click "$main_window" $((width - 16)) 14
 wait_until 10 "the program ending" bash -c "! kill -0 $program_pid"
 [ "$(od -An -c "$program_dir/setup.ini" | tr -s ' ')" = " # T R U E # \r \n" ] ||
@@ -40,23 +41,28 @@ wait_until 10 "the program ending" bash -c "! kill -0 $program_pid"
 
 step "start again: simple layout"
 start_program
-read -r x0 y0 width height < <(window_geometry "$main_window")
-[ "$height" = 241 ] || fail "restarted window is $height high, expected the simple layout's 241"
-[ "$width" = 459 ] || fail "restarted window is $width wide, expected 459"
+wait_for_size "$main_window" 459 241 ||
+    fail "the restarted window is $(window_geometry "$main_window"), expected the simple layout's 459 by 241"
+read -r x0 y0 _ _ < <(window_geometry "$main_window")
 
 step "drag the window by its title"
+# The window manager takes the drag over when the program hands it the press, from where the
+# pointer is then; the pointer moves on in small steps until the window has followed it far
+# enough, however late that was.
 xdotool mousemove --sync --window "$main_window" 120 15 mousedown 1
-sleep 0.2
-for _ in 1 2 3 4; do xdotool mousemove_relative --sync 20 15; sleep 0.1; done
+dragged_far_enough() {
+    xdotool mousemove_relative --sync 4 3
+    read -r x1 y1 _ _ < <(window_geometry "$main_window")
+    [ $((x1 - x0)) -ge 60 ] && [ $((y1 - y0)) -ge 45 ]
+}
+wait_until 20 "the window following the drag" dragged_far_enough
 xdotool mouseup 1
-sleep 0.3
 read -r x1 y1 _ _ < <(window_geometry "$main_window")
-[ $((x1 - x0)) -ge 60 ] && [ $((y1 - y0)) -ge 45 ] || fail "window moved from $x0,$y0 to $x1,$y1, expected about +80,+60"
+echo "window moved from $x0,$y0 to $x1,$y1"
 
 step "back to the normal layout, tick 总在最前"
 click "$main_window" 412 188
-read -r _ _ _ height < <(window_geometry "$main_window")
-[ "$height" = 374 ] || fail "normal layout height is $height, expected 374"
+wait_for_size "$main_window" 459 374 || fail "the normal layout is $(window_geometry "$main_window"), expected 459 by 374"
 click "$main_window" 264 328
 wait_until 5 "_NET_WM_STATE_ABOVE on the main window" bash -c \
     "xprop -id $main_window _NET_WM_STATE | grep -q _NET_WM_STATE_ABOVE"
@@ -134,6 +140,7 @@ progress=$(window_of_width "Morvik Parolex" 350)
 click "$progress" $((350 - 50)) 14         # help
 about=$(window_of_width "Morvik Parolex" 371)
 click "$about" $((371 - 16)) 14            # close the About dialog
+wait_until 10 "the About dialog closing" bash -c "! xwininfo -id $about 2>/dev/null | grep -q IsViewable"
 xdotool mousemove --sync --window "$main_window" $((459 - 16)) 14 click 1   # close
 started=$(date +%s%N)
 timeout 10 bash -c "while kill -0 $program_pid 2>/dev/null; do sleep 0.01; done" ||

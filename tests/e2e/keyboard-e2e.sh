@@ -27,7 +27,6 @@ export PATH="$session_dir/bin:$PATH"
 step "start; the keyboard is on 字母"
 start_program
 xdotool windowactivate --sync "$main_window"
-sleep 0.3
 
 # Sixteen stops in one round of the fresh window (the disabled controls and the unselected
 # option button are skipped): twice round, back once with Shift+Tab, forward again, then on
@@ -51,8 +50,9 @@ second=$(clipboard)
 echo "clipboard: $second"
 
 step "Tab to the result list, open it, pick the entry above the last with Up and Enter"
+before=$(visible_windows)
 keys Tab alt+Down
-sleep 0.5
+wait_until 10 "the result list opening" window_added "$before"
 keys Up Return
 wait_until 10 "the picked password on the clipboard" clipboard_is_password_but "$second"
 picked=$(clipboard)

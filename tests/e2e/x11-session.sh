@@ -48,6 +48,12 @@ start_session() {
     for tool in Xvfb openbox xdotool xclip xprop xwininfo; do
         command -v "$tool" >/dev/null || fail "$tool is missing (scripts/install-deps installs it)"
     done
+    # xdotool and xclip read titles and the clipboard in the locale's encoding: a caller's C
+    # or GB18030 locale would turn "另存为" into something else. UTF-8 whatever the caller has.
+    local setting
+    for setting in $(env | sed -n 's/^\(LC_[A-Z_]*\)=.*/\1/p'); do unset "$setting"; done
+    unset LANGUAGE
+    export LANG=C.UTF-8
     session_dir=$(mktemp -d /tmp/parolex-x11.XXXXXX)
     trap stop_session EXIT
     Xvfb -displayfd 3 -screen 0 "$size" -nolisten tcp 3>"$session_dir/display" 2>"$session_dir/xvfb.log" &
@@ -78,13 +84,21 @@ start_program() {
     session_pids+=("$program_pid")
     wait_until 20 "the main window appearing" xdotool search --onlyvisible --name '^Morvik Parolex 2\.81$'
     main_window=$(xdotool search --onlyvisible --name '^Morvik Parolex 2\.81$' | head -n1)
-    sleep 0.3
+    wait_until 20 "the window manager placing the main window" window_managed "$main_window"
 }
 
-# click WINDOW X Y: a left click at a point of the window, as a person would.
+# window_managed WINDOW: the window manager has taken the window and shown it where it stays
+# (openbox places a window before it maps it and sets WM_STATE), so clicks land where meant.
+window_managed() {
+    xprop -id "$1" WM_STATE 2>/dev/null | grep -q 'window state: Normal' &&
+        xwininfo -id "$1" 2>/dev/null | grep -q 'Map State: IsViewable'
+}
+
+# click WINDOW X Y: a left click at a point of the window, as a person would. The program
+# takes X's events in order, so what follows a click reaches it after the click; a caller
+# that reads what the click did waits for that state.
 click() {
     xdotool mousemove --sync --window "$1" "$2" "$3" click 1
-    sleep 0.25
 }
 
 window_geometry() { # prints "X Y WIDTH HEIGHT"
@@ -94,11 +108,46 @@ window_geometry() { # prints "X Y WIDTH HEIGHT"
 
 clipboard() { xclip -o -selection clipboard 2>/dev/null; }
 
-# find_window TITLE: waits for a visible window with exactly this title and prints its id.
+# wait_for_size WINDOW WIDTH HEIGHT: waits up to 20 s for the window to take this size; false
+# if it has not by then, for the caller to say what it has instead.
+wait_for_size() {
+    local end=$((SECONDS + 20)) width height
+    while :; do
+        read -r _ _ width height < <(window_geometry "$1")
+        [ "$width" = "$2" ] && [ "$height" = "$3" ] && return 0
+        [ $SECONDS -lt $end ] || return 1
+        sleep 0.1
+    done
+}
+
+# visible_windows: every window on the screen, top level (a frame of the window manager or a
+# pop-up of its own), one id a line.
+visible_windows() { xdotool search --onlyvisible --maxdepth 1 --name '' 2>/dev/null | sort; }
+
+# window_added BEFORE: a window is on the screen that was not in BEFORE (visible_windows'
+# output then), such as the list of a drop-down box.
+window_added() { [ -n "$(comm -13 <(echo "$1") <(visible_windows))" ]; }
+
+# window_painted WINDOW FILE: the window's picture is in FILE, painted (more than a few
+# colours, not an empty frame) and the same as the one FILE held before, so that nothing
+# was still being drawn. Called until it succeeds.
+window_painted() {
+    local x y w h previous="$2.previous.png"
+    read -r x y w h < <(window_geometry "$1")
+    [ -f "$2" ] && mv "$2" "$previous"
+    import -window root -crop "${w}x${h}+${x}+${y}" +repage "$2"
+    [ "$(convert "$2" -format %k info:)" -gt 4 ] && [ -f "$previous" ] &&
+        [ "$(compare -metric AE "$2" "$previous" null: 2>&1)" = 0 ]
+}
+
+# find_window TITLE: waits for a visible window with exactly this title, placed by the window
+# manager, and prints its id.
 find_window() {
-    local pattern="^$(printf '%s' "$1" | sed 's/[].[^$*+?(){}|\\]/\\&/g')\$"
+    local pattern="^$(printf '%s' "$1" | sed 's/[].[^$*+?(){}|\\]/\\&/g')\$" id
     wait_until 20 "the window \"$1\" appearing" xdotool search --onlyvisible --name "$pattern"
-    xdotool search --onlyvisible --name "$pattern" | head -n1
+    id=$(xdotool search --onlyvisible --name "$pattern" | head -n1)
+    wait_until 20 "the window manager placing the window \"$1\"" window_managed "$id"
+    echo "$id"
 }
 
 # window_of_width TITLE WIDTH: waits for a visible window with this title and width (windows

@@ -50,6 +50,15 @@ fail() {
     echo "FAIL: $*" >&2
     exit 1
 }
+# within SECONDS COMMAND...: runs COMMAND until it succeeds (true) or SECONDS have passed (false).
+within() {
+    local end=$((SECONDS + $1))
+    shift
+    until "$@" >/dev/null 2>&1; do
+        [ $SECONDS -lt $end ] || return 1
+        sleep 0.1
+    done
+}
 
 # A registry key as text: reg export writes UTF-16 (wine's console would print the Chinese
 # as question marks itself). Empty when the key is not there.
@@ -78,7 +87,7 @@ check_gui() {
         display=$((100 + RANDOM % 800))
         Xvfb ":$display" -nolisten tcp -screen 0 1280x1024x24 >/dev/null 2>&1 &
         xvfb_pid=$!
-        sleep 1
+        within 20 xdpyinfo -display ":$display" || fail "the X server :$display did not start"
     else
         [ -n "${QT_WINDOWS_PREFIX:-}" ] || fail "neither Xvfb with xdotool nor QT_WINDOWS_PREFIX for an offscreen run"
         args=(-platform offscreen -platformpluginpath "Z:${QT_WINDOWS_PREFIX//\//\\}\\plugins\\platforms")
@@ -86,16 +95,18 @@ check_gui() {
     DISPLAY=${display:+:$display} wine "$folder/parolex.exe" "${args[@]}" >"$scratch/gui.log" 2>&1 &
     gui_pid=$!
     local seen="" gui_start=$SECONDS
-    for _ in $(seq 30); do
-        sleep 1
+    while [ $SECONDS -lt $((gui_start + 30)) ]; do
         kill -0 "$gui_pid" 2>/dev/null || break
         if [ -n "$xvfb_pid" ]; then
             seen=$(DISPLAY=:$display xdotool search --name "^$title" getwindowname %@ 2>/dev/null | head -n1) || true
             [ -n "$seen" ] && break
         elif [ "$SECONDS" -ge $((gui_start + 8)) ]; then
+            # Offscreen there is no window to see: eight seconds without an error box that
+            # ends it is all there is to go by.
             seen="(offscreen)"
             break
         fi
+        sleep 0.1
     done
     if ! kill -0 "$gui_pid" 2>/dev/null || [ -z "$seen" ]; then
         cat "$scratch/gui.log" >&2
@@ -180,10 +191,7 @@ echo "[setup]" >"$settings"
 # The uninstaller copies itself to a temporary folder and returns at once; the copy removes
 # the folder.
 wine "$installed/Uninstall.exe" /S
-for _ in $(seq 60); do
-    [ -e "$installed" ] || break
-    sleep 1
-done
+within 60 test ! -e "$installed" || true
 [ ! -e "$installed" ] || fail "$installed is still there after the uninstall: $(ls -A "$installed")"
 [ ! -e "$shortcut" ] || fail "the Start-menu entry is still there after the uninstall"
 [ -z "$(registry "HKCU\\$uninstall_key")" ] || fail "the uninstall left its registry key behind"
@@ -209,10 +217,7 @@ registry "HKLM\\$uninstall_key" | grep -q '"DisplayVersion"="'"$version"'"' || f
 [ "$(machine_path)" = "$path_before;C:\\Program Files\\Morvik Parolex" ] || fail "the machine's PATH is '$(machine_path)'"
 check_cli wine cmd /c parolex-cli derive "$key"
 wine "$everyone/Uninstall.exe" /AllUsers /S
-for _ in $(seq 60); do
-    [ -e "$everyone" ] || break
-    sleep 1
-done
+within 60 test ! -e "$everyone" || true
 [ ! -e "$everyone" ] || fail "$everyone is still there after the uninstall"
 [ -z "$(registry "HKLM\\$uninstall_key")" ] || fail "the uninstall for all users left its registry key behind"
 [ "$(machine_path)" = "$path_before" ] || fail "the machine's PATH is '$(machine_path)' after the uninstall, not '$path_before'"
@@ -225,10 +230,7 @@ wine reg add 'HKCU\Environment' /v Path /t REG_EXPAND_SZ /d "$long_path" /f >/de
 wine "$installer" /S /AddToPath
 [ "$(user_path)" = "$long_path" ] || fail "the install changed a PATH of ${#long_path} characters"
 wine "$installed/Uninstall.exe" /S
-for _ in $(seq 60); do
-    [ -e "$installed" ] || break
-    sleep 1
-done
+within 60 test ! -e "$installed" || true
 [ "$(user_path)" = "$long_path" ] || fail "the uninstall changed a PATH of ${#long_path} characters"
 wine reg delete 'HKCU\Environment' /v Path /f >/dev/null
 echo "a PATH of ${#long_path} characters stays as it was"

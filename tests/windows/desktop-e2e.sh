@@ -24,12 +24,13 @@ if [ -n "$shot" ]; then
     session_pids+=($!)
 fi
 start_program_copy "$program"
-sleep 1
 
+wait_for_size "$main_window" 459 374 || true
 read -r x y width height < <(window_geometry "$main_window")
 echo "main window ${width}x${height} at $x,$y"
 [ "$width" = 459 ] && [ "$height" = 374 ] || fail "the main window is ${width}x${height}, not 459x374"
 if [ -n "$shot" ]; then
+    wait_until 20 "the main window drawn" window_painted "$main_window" "$session_dir/painted.png"
     m=12
     import -window root -crop "$((width + 2 * m))x$((height + 2 * m))+$((x - m))+$((y - m))" +repage "$shot"
     echo "screenshot: $shot"
@@ -55,7 +56,9 @@ first=$(clipboard)
 echo "clipboard: $first"
 check_private_clipboard
 
+before=$(visible_windows)
 click "$main_window" 320 243  # the result list
+wait_until 20 "the result list opening" window_added "$before"
 xdotool key --clearmodifiers Up Return
 wait_until 20 "the picked password on the clipboard" bash -c "[ \"\$(xclip -o -selection clipboard)\" != '$first' ]"
 echo "clipboard: $(clipboard)"

@@ -16,7 +16,9 @@ export WINEPREFIX=$session_dir/wine
 "$here/../../scripts/windows/wine-run" reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d 144 /f >/dev/null
 wineserver -w
 start_program_copy "$program"
-sleep 2
+# The size is checked after the screenshot, which shows what went wrong if it is not right.
+wait_for_size "$main_window" 689 561 || true
+wait_until 20 "the main window drawn" window_painted "$main_window" "$session_dir/painted.png"
 read -r x y width height < <(window_geometry "$main_window")
 echo "main window ${width}x${height} at 150 %"
 m=12

@@ -4,7 +4,8 @@
 #   installer-screenshots.sh INSTALLER.exe FOLDER
 # writes FOLDER/installer-1-welcome.png … installer-6-finish.png and
 # FOLDER/uninstaller-1-confirm.png, uninstaller-2-done.png. A tool for the docs, not a test:
-# the pages are told apart by the time they take to appear.
+# a page is shot once the wizard shows a picture other than the last page's and has finished
+# drawing it; the pages that install and uninstall also wait for the files they change.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 . "$here/../e2e/x11-session.sh"
@@ -20,8 +21,16 @@ export WINEPREFIX=$session_dir/wine WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,msh
 wineboot -i >/dev/null 2>&1
 wineserver -w
 
+# new_page WINDOW: the window shows a picture other than the page shot last, drawn whole.
+new_page() {
+    window_painted "$1" "$session_dir/page.png" || return 1
+    [ ! -f "$session_dir/last-page.png" ] ||
+        [ "$(compare -metric AE "$session_dir/page.png" "$session_dir/last-page.png" null: 2>&1)" != 0 ]
+}
+
 shoot() { # shoot WINDOW NAME
-    sleep 2
+    wait_until 60 "the page $2" new_page "$1"
+    cp "$session_dir/page.png" "$session_dir/last-page.png"
     read -r x y width height < <(window_geometry "$1")
     # The frame openbox draws above the window belongs to the picture.
     import -window root -crop "$((width + 8))x$((height + 30))+$((x - 4))+$((y - 26))" +repage "$shots/$2.png"
@@ -31,20 +40,26 @@ shoot() { # shoot WINDOW NAME
 wine "$installer" >/dev/null 2>&1 &
 session_pids+=($!)
 wizard=$(find_window "Morvik Parolex 密码生成器 安装")
+installed=""
+installed_uninstaller() { # the uninstaller, written at the end of the installation
+    installed=$(find "$WINEPREFIX/drive_c/users" -path '*AppData/Local/Programs/Morvik Parolex/Uninstall.exe' | head -n1)
+    [ -n "$installed" ]
+}
 for page in 1-welcome 2-users 3-components 4-folder 5-installed; do
+    if [ "$page" = 5-installed ]; then
+        wait_until 120 "the installation" installed_uninstaller
+    fi
     shoot "$wizard" "installer-$page"
     xdotool key --clearmodifiers Return
-    [ "$page" = 4-folder ] && sleep 6
 done
 shoot "$wizard" installer-6-finish
-# Leave the finish page without starting the program: untick it, then 完成.
+# Leave the finish page without starting the program: untick it (the page changes), then 完成.
 xdotool key --clearmodifiers alt+r
-sleep 0.5
+wait_until 20 "the box unticked" new_page "$wizard"
 xdotool key --clearmodifiers alt+f
 wait_until 20 "the installer ending" bash -c "! xdotool search --onlyvisible --name '安装\$'"
 
-uninstaller=$(find "$WINEPREFIX/drive_c/users" -path '*AppData/Local/Programs/Morvik Parolex/Uninstall.exe' | head -n1)
-[ -n "$uninstaller" ] || fail "no uninstaller after the install"
+uninstaller=$installed
 wine "$uninstaller" >/dev/null 2>&1 &
 session_pids+=($!)
 # NSIS's caption of the uninstaller ends in a blank.
@@ -52,7 +67,9 @@ wait_until 20 "the uninstaller's window" xdotool search --onlyvisible --name '^M
 wizard=$(xdotool search --onlyvisible --name '^Morvik Parolex 密码生成器 卸载' | head -n1)
 shoot "$wizard" uninstaller-1-confirm
 xdotool key --clearmodifiers Return
-sleep 4
+# The uninstaller runs as a copy of itself and removes the folder it was in.
+folder_removed() { [ ! -e "$(dirname "$uninstaller")" ]; }
+wait_until 120 "the uninstallation" folder_removed
 shoot "$wizard" uninstaller-2-done
 xdotool key --clearmodifiers Return
 wineserver -k || true

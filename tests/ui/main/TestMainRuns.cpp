@@ -273,14 +273,18 @@ private Q_SLOTS:
         setText(f, "CoNum", QStringLiteral("1000000"));
         setText(f, "CoLong", QStringLiteral("1"));
         writeTo(f, QStringLiteral("out.txt"));
-        // The header reaches the file, no line after it does.
-        f.files.writeBudget = Cp936::encode(u"以下密码由Morvik Parolex生成。共1000000个1位密码。\r\n").size();
+        const QByteArray header = Cp936::encode(u"以下密码由Morvik Parolex生成。共1000000个1位密码。\r\n");
 
         // The user leaves once passwords have been made, and so lines are waiting for the file.
+        // From then on the disk takes nothing more: whatever the run had handed over by then is
+        // all the file keeps, however many event passes the machine's speed allowed before.
+        QByteArray kept;
         QTimer leave;
         QObject::connect(&leave, &QTimer::timeout, f.main, [&] {
             if (f.control<QComboBox>("CoCode")->count() > 0) {
                 leave.stop();
+                kept = f.files.content(QStringLiteral("out.txt"));
+                f.files.writeBudget = kept.size();
                 f.main->close();
             }
         });
@@ -292,8 +296,9 @@ private Q_SLOTS:
         QCOMPARE(shown.size(), 1);
         QCOMPARE(shown.first().text, runErrorText(Failure::DiskFull));
         QCOMPARE(shown.first().icon, QMessageBox::Information);
-        QCOMPARE(f.files.content(QStringLiteral("out.txt")),
-                 Cp936::encode(u"以下密码由Morvik Parolex生成。共1000000个1位密码。\r\n"));
+        QVERIFY(kept.startsWith(header));
+        QVERIFY2(kept.size() < header.size() + 3 * 1000000, "the user left during the run");
+        QCOMPARE(f.files.content(QStringLiteral("out.txt")), kept);
     }
 
     void millionPasswordsReachListSelectionAndClipboard()

@@ -79,7 +79,7 @@ QColor buttonFaceGrey()
 
 void drawButtonFace(QPainter &painter, const QRect &rect, const QPalette &palette, bool sunken)
 {
-    const QBrush face = palette.brush(QPalette::Button);
+    const QBrush &face = palette.brush(QPalette::Button);
     qDrawWinButton(&painter, rect, palette, sunken, &face);
 }
 

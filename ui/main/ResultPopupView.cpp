@@ -26,14 +26,16 @@ ResultPopupView::ResultPopupView(QWidget *parent) : QTableView(parent)
 
 void ResultPopupView::currentChanged(const QModelIndex &current, const QModelIndex &previous)
 {
-    QAbstractItemView::currentChanged(current, previous);
+    // QTableView's own override announces a table cell; the row is announced below instead.
+    QAbstractItemView::currentChanged(current, previous); // NOLINT(bugprone-parent-virtual-call)
     if (current.isValid())
         announceRow(this, QAccessible::Focus, current.row());
 }
 
 void ResultPopupView::selectionChanged(const QItemSelection &selected, const QItemSelection &deselected)
 {
-    QAbstractItemView::selectionChanged(selected, deselected);
+    // As above: QTableView's override would announce cells of a table.
+    QAbstractItemView::selectionChanged(selected, deselected); // NOLINT(bugprone-parent-virtual-call)
     if (!selected.isEmpty())
         announceRow(this, QAccessible::Selection, selected.first().top());
 }
